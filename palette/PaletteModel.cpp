@@ -164,6 +164,21 @@ void PaletteModel::dropChip(const QPoint &cell, const QUuid &collection,
         setCell(selected, collection, entry);
 }
 
+bool PaletteModel::insertChip(const QUuid &collection, const DB::ColorEntry &entry)
+{
+    if (!m_selection.isEmpty()) {
+        dropChip(m_selection.constFirst(), collection, entry);
+        return true;
+    }
+    for (int index = 0; index < cellCount; ++index) {
+        if (!hasChip(cellAt(index))) {
+            setCell(cellAt(index), collection, entry);
+            return true;
+        }
+    }
+    return false;
+}
+
 void PaletteModel::eraseSelected()
 {
     for (const QPoint &selected : std::as_const(m_selection))

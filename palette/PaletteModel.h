@@ -88,6 +88,9 @@ public:
     void clearPalette(bool chips, bool description);
     // A dropped chip fills every selected cell when `cell` is selected, else `cell` alone.
     void dropChip(const QPoint &cell, const QUuid &collection, const DB::ColorEntry &entry);
+    // Puts a chip in without a target cell: into every selected cell, or into the first
+    // empty cell in reading order when none is selected. False when it found no cell.
+    bool insertChip(const QUuid &collection, const DB::ColorEntry &entry);
     // Empties every selected cell; the selection stays.
     void eraseSelected();
 

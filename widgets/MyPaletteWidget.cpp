@@ -465,6 +465,17 @@ void MyPaletteWidget::dropEvent(QDropEvent *event)
     update();
 }
 
+void MyPaletteWidget::insertChip(const QUuid &collection, const DB::ColorEntry &entry)
+{
+    bool inserted = false;
+    changeUndoably(false, [&] { inserted = m_model.insertChip(collection, entry); });
+    if (!inserted)
+        return;
+    updateButtons();
+    update();
+    emit myPaletteChanged();
+}
+
 void MyPaletteWidget::zoomClicked()
 {
     emit zoomMyPaletteClicked();

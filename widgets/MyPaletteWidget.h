@@ -72,6 +72,9 @@ public slots:
     void selectedCollectionChanged(const QUuid &collectionId);
     void savePaletteTo(Corvane::PaletteFileFormat fileFormat, const QString &path);
     void loadPaletteFrom(Corvane::PaletteFileFormat expectedFileFormat, const QString &path);
+    // A chip put in from the keyboard: into the selected cells, else the first empty cell;
+    // one undo step, like a drop.
+    void insertChip(const QUuid &collection, const DB::ColorEntry &entry);
 
 private slots:
     void zoomClicked();

@@ -174,6 +174,33 @@ void PaletteModelTest::dropFillsTheSelection()
     QVERIFY(palette.selectionHoldsChip());
 }
 
+void PaletteModelTest::insertFillsTheSelectionOrTheFirstEmptyCell()
+{
+    PaletteDecks decks;
+    const DB::ColorEntry red = decks.entry(PaletteDecks::alpha(), "A-101");
+    const DB::ColorEntry blue = decks.entry(PaletteDecks::alpha(), "A-201");
+    PaletteModel palette(decks.store);
+    palette.setCell(QPoint(0, 0), PaletteDecks::alpha(), red);
+
+    QVERIFY(palette.insertChip(PaletteDecks::alpha(), blue));
+    QCOMPARE(palette.rowIdAt(QPoint(1, 0)), decks.a201);
+
+    palette.selectOnly(QPoint(0, 0));
+    palette.toggleSelected(QPoint(3, 2));
+    QVERIFY(palette.insertChip(PaletteDecks::alpha(), blue));
+    QCOMPARE(palette.rowIdAt(QPoint(0, 0)), decks.a201);
+    QCOMPARE(palette.rowIdAt(QPoint(3, 2)), decks.a201);
+    QCOMPARE(palette.rowIdAt(QPoint(2, 0)), -1);
+
+    // A full palette without a selection takes nothing.
+    palette.toggleSelected(QPoint(0, 0));
+    palette.toggleSelected(QPoint(3, 2));
+    for (int index = 0; index < PaletteModel::cellCount; ++index)
+        palette.setCell(PaletteModel::cellAt(index), PaletteDecks::alpha(), red);
+    QVERIFY(!palette.insertChip(PaletteDecks::alpha(), blue));
+    QCOMPARE(palette.rowIdAt(QPoint(5, 3)), decks.a101);
+}
+
 void PaletteModelTest::eraseAndClear()
 {
     PaletteDecks decks;

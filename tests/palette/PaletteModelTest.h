@@ -15,5 +15,6 @@ private Q_SLOTS:
     void chipLabel();
     void selectionIsStored();
     void dropFillsTheSelection();
+    void insertFillsTheSelectionOrTheFirstEmptyCell();
     void eraseAndClear();
 };

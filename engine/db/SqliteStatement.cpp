@@ -12,15 +12,6 @@ namespace Corvane::DB {
 
 namespace {
 
-// The SQLite handle behind the connection, or null when the driver is not SQLite's.
-sqlite3 *sqliteHandle(const QSqlDatabase &database)
-{
-    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.data());
-}
-
 // "number : text" of the handle's last error on the debug output, as for the toolkit's queries.
 void reportError(sqlite3 *handle)
 {
@@ -29,6 +20,14 @@ void reportError(sqlite3 *handle)
 }
 
 } // namespace
+
+sqlite3 *sqliteHandle(const QSqlDatabase &database)
+{
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.data());
+}
 
 SqliteStatement::SqliteStatement(const QUuid &collection, const QString &statement)
 {

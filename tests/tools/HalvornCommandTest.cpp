@@ -24,7 +24,7 @@ const QString kUuidFirst = QStringLiteral("{bbbbbbbb-0000-4000-8000-000000000002
 const QString kUuidSecond = QStringLiteral("{aaaaaaaa-0000-4000-8000-000000000001}");
 
 // Two decks: FIRST (listed first) with card 1 "Sunrise" holding chips "SW-1" and "sw-20"
-// "Ocean", card 2 holding "O'Neil"; SECOND with chip "B-1".
+// "Ocean", card 2 holding "O'Neil" and "ÆØ-6" "Mørk Rogn Skog"; SECOND with chip "B-1".
 void buildSearchDecks(CollectionFixture &fixture)
 {
     const QString deck = QStringLiteral("deck.db");
@@ -45,6 +45,9 @@ void buildSearchDecks(CollectionFixture &fixture)
     const qint64 second = fixture.addPage(deck, 2, 2, 7);
     fixture.addRow(deck, 2, second, 5, Qt::green,
                    {{QStringLiteral("CODE"), QStringLiteral("O'Neil")}});
+    fixture.addRow(deck, 2, second, 6, Qt::darkGreen,
+                   {{QStringLiteral("CODE"), QString::fromUtf8("ÆØ-6")},
+                    {QStringLiteral("NAME0"), QString::fromUtf8("Mørk Rogn Skog")}});
     const qint64 other = fixture.addPage(deck, 1, 1, 2);
     fixture.addRow(deck, 1, other, 1, Qt::black, {{QStringLiteral("CODE"), QStringLiteral("B-1")}});
 }
@@ -158,6 +161,12 @@ void HalvornCommandTest::searchAndComplete_data()
                                << "";
     QTest::newRow("code with a quote") << QStringList {"search", "o'neil"} << 0 << "2\t5\t7\t0\t0\n"
                                        << "";
+    // Letters outside ASCII are compared ignoring case too.
+    QTest::newRow("name outside ASCII")
+        << QStringList {"search", "MØRK ROGN SKOG"} << 0 << "2\t6\t7\t0\t0\n"
+        << "";
+    QTest::newRow("code outside ASCII") << QStringList {"search", "æø-6"} << 0 << "2\t6\t7\t0\t0\n"
+                                        << "";
     QTest::newRow("collection by system id")
         << QStringList {"search", "b-1", "--collection", "second"} << 0 << "1\t1\t2\t0\t0\n"
         << "";
@@ -179,8 +188,12 @@ void HalvornCommandTest::searchAndComplete_data()
 
     QTest::newRow("complete ignores case") << QStringList {"complete", "Sw"} << 0 << "SW-1\nsw-20\n"
                                            << "";
+    QTest::newRow("complete outside ASCII")
+        << QStringList {"complete", "MØRK ROGN S"} << 0 << "Mørk Rogn Skog\n"
+        << "";
     QTest::newRow("complete everything")
-        << QStringList {"complete", ""} << 0 << "O'Neil\nOcean\nSunrise\nSW-1\nsw-20\n"
+        << QStringList {"complete", ""} << 0
+        << "Mørk Rogn Skog\nO'Neil\nOcean\nSunrise\nSW-1\nsw-20\nÆØ-6\n"
         << "";
     QTest::newRow("complete nothing") << QStringList {"complete", "zz"} << 0 << ""
                                       << "";

@@ -8,8 +8,6 @@
 #include "StatusCodes.h"
 #include "UnicodeCase.h"
 
-#include <QDebug>
-#include <QSqlError>
 #include <QSqlRecord>
 #include <QVariant>
 
@@ -270,8 +268,7 @@ int loadPageByIndex(const QUuid &collection, int pageIndex, ColorPage &out)
         return status;
     QSqlQuery query = collectionQuery(collection);
     if (!query.exec(kPageByIndexStatement.arg(collectionDbId(collection)).arg(pageIndex))) {
-        qDebug().noquote() << query.lastError().driverText();
-        qDebug().noquote() << query.lastError().databaseText();
+        reportSqlError(query);
         return StatusFailed;
     }
     if (!query.next())

@@ -1,6 +1,7 @@
 #include "CollectionRegistry.h"
 
 #include "Collection.h"
+#include "LogCategories.h"
 #include "ModuleValues.h"
 #include "RecordReader.h"
 #include "StatusCodes.h"
@@ -250,7 +251,7 @@ void reportSqlError(const QSqlQuery &query)
 {
     const QSqlError error = query.lastError();
     if (error.isValid())
-        qDebug().noquote() << error.nativeErrorCode() + QStringLiteral(" : ") + error.text();
+        qCDebug(lcSql).noquote() << error.nativeErrorCode() + QStringLiteral(" : ") + error.text();
 }
 
 } // namespace Corvane::DB

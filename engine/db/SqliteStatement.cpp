@@ -1,6 +1,7 @@
 #include "SqliteStatement.h"
 
 #include "CollectionRegistry.h"
+#include "LogCategories.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -15,7 +16,7 @@ namespace {
 // "number : text" of the handle's last error on the debug output, as for the toolkit's queries.
 void reportError(sqlite3 *handle)
 {
-    qDebug().noquote() << QString::number(sqlite3_errcode(handle)) + QStringLiteral(" : ")
+    qCDebug(lcSql).noquote() << QString::number(sqlite3_errcode(handle)) + QStringLiteral(" : ")
             + QString::fromUtf8(sqlite3_errmsg(handle));
 }
 

@@ -148,6 +148,50 @@ void HalvornCommandTest::pickScreenshot()
     QVERIFY2(none.err.contains(QLatin1String("no collection found")), qPrintable(none.err));
 }
 
+void HalvornCommandTest::quietByDefault_data()
+{
+    QTest::addColumn<QString>("rules"); // QT_LOGGING_RULES, unset when empty
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+
+    const QString statement = QStringLiteral("FROM     ROW_SCHEME_MAP M");
+    const QString located = QStringLiteral("RGB(235,91,57)");
+    QTest::newRow("default rules") << "" << QStringList() << QStringList {statement, located};
+    QTest::newRow("SQL statements")
+        << "tessary.sql.debug=true" << QStringList {statement} << QStringList {located};
+    QTest::newRow("nearest colour")
+        << "tessary.nearest.debug=true" << QStringList {located} << QStringList {statement};
+}
+
+// A pick on the demo collections, located at the chip TC 022-4 and showing its schemes, writes
+// nothing to the host's console unless QT_LOGGING_RULES asks for a category.
+void HalvornCommandTest::quietByDefault()
+{
+    QFETCH(QString, rules);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+
+    QTemporaryDir dir;
+    const QString demo = dir.filePath(QStringLiteral("demo"));
+    QCOMPARE(halvorn({"build-collection", "--demo", demo}).exitCode, 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    if (!rules.isEmpty())
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
+
+    const Result result
+        = Corvane::Test::runHalvorn({"pick", "--initial-color", "0x00395BEB", "--screenshot",
+                                     dir.filePath(QStringLiteral("pick.png")), "--data-dir", demo},
+                                    environment);
+    QCOMPARE(result.exitCode, 0);
+    if (rules.isEmpty())
+        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+    for (const QString &text : std::as_const(shown))
+        QVERIFY2(result.err.contains(text), qPrintable(result.err));
+    for (const QString &text : std::as_const(hidden))
+        QVERIFY2(!result.err.contains(text), qPrintable(result.err));
+}
+
 void HalvornCommandTest::searchAndComplete_data()
 {
     QTest::addColumn<QStringList>("arguments");

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -29,17 +30,64 @@ bool isAsciiBytes(QByteArrayView bytes)
                        [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
 }
 
-// The collation's callback on two UTF-8 texts. ASCII texts, most codes and names, are
-// compared in place; others are decoded first.
+char16_t asciiLower(char byte)
+{
+    return byte >= 'A' && byte <= 'Z' ? char16_t(byte - 'A' + 'a') : char16_t(byte);
+}
+
+// Compares a comparison form with ASCII text, whose form is its lower case, without making a
+// string of it.
+int compareWithAscii(QStringView form, QByteArrayView ascii)
+{
+    const qsizetype common = std::min(form.size(), ascii.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t mine = form.at(i).unicode();
+        const char16_t theirs = asciiLower(ascii.at(i));
+        if (mine != theirs)
+            return mine < theirs ? -1 : 1;
+    }
+    return form.size() == ascii.size() ? 0 : (form.size() < ascii.size() ? -1 : 1);
+}
+
+// The comparison form of a UTF-8 text. The last two are kept: a statement compares one phrase
+// with every row, and folding the phrase anew each time would be most of a search's work.
+QString formOfUtf8(QByteArrayView bytes)
+{
+    struct Kept
+    {
+        QByteArray bytes;
+        QString form;
+    };
+    thread_local std::array<Kept, 2> kept;
+    thread_local size_t next = 0;
+    for (const Kept &entry : kept) {
+        if (entry.bytes == bytes)
+            return entry.form;
+    }
+    Kept &entry = kept[next];
+    next = (next + 1) % kept.size();
+    entry.bytes = bytes.toByteArray();
+    entry.form = comparisonForm(QString::fromUtf8(bytes));
+    return entry.form;
+}
+
+// The collation's callback on two UTF-8 texts. Two ASCII texts, most codes and names, are
+// compared in place; other texts are compared by their forms.
 int compareUtf8IgnoringCase(void *, int leftSize, const void *left, int rightSize,
                             const void *right)
 {
     const QByteArrayView leftBytes(static_cast<const char *>(left), leftSize);
     const QByteArrayView rightBytes(static_cast<const char *>(right), rightSize);
-    if (isAsciiBytes(leftBytes) && isAsciiBytes(rightBytes))
+    const bool leftAscii = isAsciiBytes(leftBytes);
+    const bool rightAscii = isAsciiBytes(rightBytes);
+    if (leftAscii && rightAscii)
         return QLatin1String(leftBytes.data(), leftBytes.size())
             .compare(QLatin1String(rightBytes.data(), rightBytes.size()), Qt::CaseInsensitive);
-    return compareIgnoringCase(QString::fromUtf8(leftBytes), QString::fromUtf8(rightBytes));
+    if (rightAscii)
+        return compareWithAscii(formOfUtf8(leftBytes), rightBytes);
+    if (leftAscii)
+        return -compareWithAscii(formOfUtf8(rightBytes), leftBytes);
+    return formOfUtf8(leftBytes).compare(formOfUtf8(rightBytes));
 }
 
 } // namespace

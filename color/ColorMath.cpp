@@ -49,6 +49,21 @@ double hueAngle(double b, double aPrime)
     return h < 0.0 ? h + kTwoPi : h;
 }
 
+// The mean hue of a pair, exactly as Sharma, Wu and Dalal (2005) give it: the plain mean of
+// hues at most half a turn apart; otherwise the mean taken the short way round, kept within
+// 0 to 2 pi by adding or removing a full turn. With a grey colour in the pair
+// (C1' C2' = 0) the hues are summed; the hue term dH' is 0 then, so the mean does not
+// change the result.
+double meanHue(double h1, double h2, double chromaProduct)
+{
+    const double sum = h1 + h2;
+    if (chromaProduct == 0.0)
+        return sum;
+    if (std::fabs(h1 - h2) <= kPi)
+        return sum / 2.0;
+    return sum < kTwoPi ? (sum + kTwoPi) / 2.0 : (sum - kTwoPi) / 2.0;
+}
+
 double pow7(double x)
 {
     const double x2 = x * x;
@@ -276,7 +291,7 @@ double deltaE2000(const DB::LabEntry &first, const DB::LabEntry &second)
     const double h1 = hueAngle(first.b, primed.a1);
     const double h2 = hueAngle(second.b, primed.a2);
 
-    const double hMean = std::fabs(h1 - h2) > kPi ? (h1 + h2 + kTwoPi) / 2.0 : (h1 + h2) / 2.0;
+    const double hMean = meanHue(h1, h2, c1Prime * c2Prime);
     const double t = 1.0 - 0.17 * std::cos(hMean - kDeg30) + 0.24 * std::cos(2.0 * hMean)
         + 0.32 * std::cos(3.0 * hMean + kDeg6) - 0.20 * std::cos(4.0 * hMean - kDeg63);
 

@@ -28,10 +28,14 @@ QString labelledColorText(const QColor &color, const QString &label)
     return colorText(color) + QLatin1Char('\t') + label;
 }
 
+QString chipText(const QUuid &collection, const DB::ColorEntry &entry)
+{
+    return labelledColorText(entry.color(), PaletteModel::chipLabel(collection, entry));
+}
+
 QString chipText(const DB::ColorEntry &entry)
 {
-    return labelledColorText(QColor(entry.red, entry.green, entry.blue),
-                             PaletteModel::chipLabel(entry));
+    return labelledColorText(entry.color(), PaletteModel::chipLabel(entry));
 }
 
 bool parseColorText(const QString &text, QColor &color)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QUuid>
 
 class QMimeData;
 
@@ -18,7 +19,9 @@ class ColorEntry;
 QString colorText(const QColor &color);
 // "#RRGGBB", a tab and `label`.
 QString labelledColorText(const QColor &color, const QString &label);
-// "#RRGGBB", a tab and the chip's label.
+// "#RRGGBB", a tab and the label of a chip of `collection`.
+QString chipText(const QUuid &collection, const DB::ColorEntry &entry);
+// The same for a chip of the collection on show.
 QString chipText(const DB::ColorEntry &entry);
 // Reads "#RRGGBB" (either case) with optional surrounding whitespace, also followed by a tab
 // and a label as chipText writes it; anything else is refused and leaves `color` alone.

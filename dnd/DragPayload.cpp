@@ -76,7 +76,7 @@ QMimeData *payloadMimeData(const QByteArray &payload)
 QMimeData *chipMimeData(DragSource source, const QUuid &collection, const DB::ColorEntry &entry)
 {
     QMimeData *mime = payloadMimeData(chipPayload(source, collection, entry));
-    mime->setText(chipText(entry));
+    mime->setText(chipText(collection, entry));
     mime->setColorData(QColor(entry.red, entry.green, entry.blue));
     return mime;
 }

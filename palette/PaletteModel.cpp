@@ -17,6 +17,16 @@ namespace {
 
 const QString kLabelSeparator = QStringLiteral(" - ");
 
+// "code - name" with the name at the first place of a row name display order.
+QString labelByOrder(const DB::ColorEntry &entry, const QVector<qint64> &order)
+{
+    const qint64 nameIndex = order.isEmpty() ? -1 : order.first();
+    const QString name = nameIndex >= 0 && nameIndex < entry.names.size()
+        ? entry.names.at(int(nameIndex))
+        : QString();
+    return name.isEmpty() ? entry.code() : entry.code() + kLabelSeparator + name;
+}
+
 } // namespace
 
 PaletteModel::PaletteModel(const StateStore &store) : m_store(store) { }
@@ -65,14 +75,14 @@ bool PaletteModel::isEmpty() const
     return true;
 }
 
+QString PaletteModel::chipLabel(const QUuid &collection, const DB::ColorEntry &entry)
+{
+    return labelByOrder(entry, DB::rowNameDisplayOrder(collection));
+}
+
 QString PaletteModel::chipLabel(const DB::ColorEntry &entry)
 {
-    const QVector<qint64> &order = DB::rowNameDisplayOrder();
-    const qint64 nameIndex = order.isEmpty() ? -1 : order.first();
-    const QString name = nameIndex >= 0 && nameIndex < entry.names.size()
-        ? entry.names.at(int(nameIndex))
-        : QString();
-    return name.isEmpty() ? entry.code() : entry.code() + kLabelSeparator + name;
+    return labelByOrder(entry, DB::rowNameDisplayOrder());
 }
 
 void PaletteModel::restoreFromStore()
@@ -93,7 +103,7 @@ void PaletteModel::loadCell(int index)
         Cell &target = m_cells[index];
         target.item = item;
         target.color = QColor(entry.red, entry.green, entry.blue);
-        target.label = chipLabel(entry);
+        target.label = chipLabel(item.collection, entry);
     } else {
         m_cells[index] = Cell();
     }
@@ -127,7 +137,7 @@ void PaletteModel::setCell(const QPoint &cell, const QUuid &collection, const DB
     Cell &target = m_cells[indexOf(cell)];
     target.item = DB::ItemIndex(collection, entry);
     target.color = QColor(entry.red, entry.green, entry.blue);
-    target.label = chipLabel(entry);
+    target.label = chipLabel(collection, entry);
     m_store.setMyPaletteEntry(cell, target.item);
 }
 

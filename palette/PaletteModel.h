@@ -67,8 +67,10 @@ public:
     bool hasChip(const QPoint &cell) const;
     bool isEmpty() const;
 
-    // The chip label of an entry: "code - name" with the first name of the collection's row
-    // name display order, or the code alone when that name is empty.
+    // The label of a chip of `collection`: "code - name" with the first name of that
+    // collection's row name display order, or the code alone when that name is empty.
+    static QString chipLabel(const QUuid &collection, const DB::ColorEntry &entry);
+    // The label of a chip of the collection on show, by its loaded display orders.
     static QString chipLabel(const DB::ColorEntry &entry);
 
     // Reads the cells and the selection from the store. A cell whose stored chip does not

@@ -7,6 +7,7 @@
 #include "ColorMath.h"
 #include "FocusMark.h"
 #include "InterfaceFonts.h"
+#include "LogCategories.h"
 #include "RectCorners.h"
 #include "RichToolTip.h"
 #include "SchemeQueries.h"
@@ -431,7 +432,7 @@ int ColorSchemerWidget::updateChips(const QUuid &current, int kind, int neutralS
     key.pageIndex = store.pageIndex(current);
     key.rowIndex = store.rowIndex(current);
     if (current != m_schemeCollection && !locateInSchemeCollection(current, key))
-        qDebug() << "fake";
+        qCDebug(lcSchemes) << "fake";
 
     const int resolvedKind = key.kind == Neutral ? key.neutralSubKind : key.kind;
     switch (CollectionSettings::modeCard(key.collection)) {

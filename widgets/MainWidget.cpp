@@ -14,6 +14,7 @@
 #include "FocusMark.h"
 #include "HelpButton.h"
 #include "InterfaceFonts.h"
+#include "LogCategories.h"
 #include "ModuleValues.h"
 #include "MoodSelectWidget.h"
 #include "MyPaletteFullWidget.h"
@@ -922,7 +923,7 @@ void MainWidget::selectNearestColor(const QColor &color)
 {
     if (color == QColor(Qt::transparent))
         return;
-    qDebug()
+    qCDebug(lcNearest)
         << QStringLiteral("RGB(%1,%2,%3)").arg(color.red()).arg(color.green()).arg(color.blue());
     const QUuid collection = currentCollection();
     DB::ColorEntry target;

@@ -16,15 +16,16 @@ namespace {
 
 const QString kCaptureIdsStatement
     = QStringLiteral("SELECT     * FROM     CAPSURE_COLLECTION_IDS_BY_PRIORITY ");
-// The name is bound, never written into the statement: a capture file is outside text.
+// The name is bound, never written into the statement: a capture file is outside text. It
+// is compared ignoring case over all of Unicode (UnicodeCase.h).
 const QString kCaptureMatchStatement = QStringLiteral(
     "SELECT     R.*,     CMAP.COLLECTION_ID FROM     ROW R     JOIN PAGE P ON R.PAGE_ID = "
     "P.ID     JOIN COLLECTION_PAGE_MAP CMAP ON P.ID = CMAP.PAGE_ID     INNER JOIN "
     "CAPSURE_COLLECTION_IDS_BY_PRIORITY T1 ON CMAP.COLLECTION_ID = T1.COLLECTION_ID WHERE     "
-    "UPPER(:NAME) IN (%1) ORDER BY     T1.PRIORITY ASC");
+    ":NAME COLLATE UNICODE_NOCASE IN (%1) ORDER BY     T1.PRIORITY ASC");
 const QString kNameParameter = QStringLiteral(":NAME");
-const QString kNameColumn = QStringLiteral("UPPER(R.NAME%1)");
-const QString kCodeColumn = QStringLiteral("UPPER(R.CODE)");
+const QString kNameColumn = QStringLiteral("R.NAME%1");
+const QString kCodeColumn = QStringLiteral("R.CODE");
 constexpr qint64 kLastNameColumn = 9;
 
 // The searched name columns of the collection on show, then the code.

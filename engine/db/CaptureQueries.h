@@ -17,8 +17,8 @@ namespace Corvane::DB {
 int loadCaptureCollectionIds(QVector<qint64> &out);
 
 // Every chip of a capture collection whose code, or one of the name columns of
-// rowNameSearchOrder, equals `name` ignoring case; by capture priority. Each chip's
-// collectionId is the capture collection it was found through. 0 also when nothing matches;
+// rowNameSearchOrder, equals `name` ignoring case over all of Unicode; by capture priority. Each
+// chip's collectionId is the capture collection it was found through. 0 also when nothing matches;
 // a blank name matches nothing.
 int findCaptureMatches(const QString &name, QVector<ColorEntry> &out);
 

@@ -6,9 +6,8 @@
 #include "RecordReader.h"
 #include "SqliteStatement.h"
 #include "StatusCodes.h"
+#include "UnicodeCase.h"
 
-#include <QDebug>
-#include <QSqlError>
 #include <QSqlRecord>
 #include <QVariant>
 
@@ -82,8 +81,12 @@ const QString kEnabledRowsStatement = QStringLiteral(
     "'collection.enabled' COLLATE NOCASE AND     S.VALUE != 0 ORDER BY     C.\"ORDER\" ASC)");
 const QString kByRgbCondition
     = QStringLiteral("    AND RED = %1     AND GREEN = %2     AND BLUE = %3 ");
-// The code is bound, never written into the statement: codes may hold quotes.
+// The code is bound, never written into the statement: codes may hold quotes. An ASCII code
+// is compared with SQLite's NOCASE, which the code index is built with; any other code with
+// the Unicode collation, over every chip.
 const QString kByCodeCondition = QStringLiteral("    AND R.CODE = :CODE COLLATE NOCASE");
+const QString kByUnicodeCodeCondition
+    = QStringLiteral("    AND R.CODE = :CODE COLLATE UNICODE_NOCASE");
 const QString kCodeParameter = QStringLiteral(":CODE");
 
 const QString kGreaterOrEqual = QStringLiteral(">=");
@@ -265,8 +268,7 @@ int loadPageByIndex(const QUuid &collection, int pageIndex, ColorPage &out)
         return status;
     QSqlQuery query = collectionQuery(collection);
     if (!query.exec(kPageByIndexStatement.arg(collectionDbId(collection)).arg(pageIndex))) {
-        qDebug().noquote() << query.lastError().driverText();
-        qDebug().noquote() << query.lastError().databaseText();
+        reportSqlError(query);
         return StatusFailed;
     }
     if (!query.next())
@@ -380,7 +382,7 @@ int findRowByRgbInEnabledCollections(const QColor &color, ColorEntry &out)
 
 int findRowByCodeInEnabledCollections(const QString &code, ColorEntry &out)
 {
-    return loadEnabledRow(kByCodeCondition, code, out);
+    return loadEnabledRow(isAscii(code) ? kByCodeCondition : kByUnicodeCodeCondition, code, out);
 }
 
 } // namespace Corvane::DB

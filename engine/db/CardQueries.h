@@ -71,8 +71,8 @@ bool hasExteriorPageWithMood(const QUuid &collection, int mood);
 // The collection's segments in ascending order; -1 when it has none.
 int loadSegments(const QUuid &collection, QVector<int> &out);
 
-// A chip of exactly this colour, or with this code (ignoring case), in any enabled
-// collection of the system-wide collection's file. The chip's collectionId names its
+// A chip of exactly this colour, or with this code (ignoring case over all of Unicode), in any
+// enabled collection of the system-wide collection's file. The chip's collectionId names its
 // collection.
 int findRowByRgbInEnabledCollections(const QColor &color, ColorEntry &out);
 int findRowByCodeInEnabledCollections(const QString &code, ColorEntry &out);

@@ -1,9 +1,11 @@
 #include "CollectionRegistry.h"
 
 #include "Collection.h"
+#include "LogCategories.h"
 #include "ModuleValues.h"
 #include "RecordReader.h"
 #include "StatusCodes.h"
+#include "UnicodeCase.h"
 
 #include <QDebug>
 #include <QDir>
@@ -41,6 +43,14 @@ QSqlDatabase addReadOnlyConnection(const QString &name, const QString &fileName)
     database.setDatabaseName(fileName);
     database.setConnectOptions(kReadOnly);
     return database;
+}
+
+// Opens a collection connection and gives it the collation its statements compare names
+// with; done at every opening, since a reopened connection has a new SQLite handle.
+void openCollectionConnection(QSqlDatabase &database)
+{
+    if (database.open())
+        installUnicodeNoCase(database);
 }
 
 bool hasCollectionTable(const QSqlDatabase &database)
@@ -162,14 +172,18 @@ int ensureConnection(const QUuid &collection)
         return StatusOk;
     if (!fileOpens(fileName))
         return StatusFileDoesNotOpen;
-    addReadOnlyConnection(name, fileName).open();
+    QSqlDatabase database = addReadOnlyConnection(name, fileName);
+    openCollectionConnection(database);
     return StatusOk;
 }
 
 QSqlDatabase connectionFor(const QUuid &collection)
 {
-    return QSqlDatabase::database(connectionName(collectionRegistry().value(collection).fileName),
-                                  true);
+    QSqlDatabase database = QSqlDatabase::database(
+        connectionName(collectionRegistry().value(collection).fileName), false);
+    if (database.isValid() && !database.isOpen())
+        openCollectionConnection(database);
+    return database;
 }
 
 QString connectionName(const QString &fileName)
@@ -237,7 +251,7 @@ void reportSqlError(const QSqlQuery &query)
 {
     const QSqlError error = query.lastError();
     if (error.isValid())
-        qDebug().noquote() << error.nativeErrorCode() + QStringLiteral(" : ") + error.text();
+        qCDebug(lcSql).noquote() << error.nativeErrorCode() + QStringLiteral(" : ") + error.text();
 }
 
 } // namespace Corvane::DB

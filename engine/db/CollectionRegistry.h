@@ -53,7 +53,8 @@ QUuid collectionUuidForDbId(qint64 id);
 int collectionUuidForSystemId(const QString &systemId, QUuid &out);
 int loadCollection(const QUuid &collection, QSharedPointer<Collection> &out);
 
-// Writes "number : text" of the query's last error to the debug output when it is valid.
+// Writes "number : text" of the query's last error to the debug output of "tessary.sql"
+// (off by default) when it is valid.
 void reportSqlError(const class QSqlQuery &query);
 
 } // namespace Corvane::DB

@@ -42,10 +42,22 @@ const std::array<QString, OrderListCount> kOrderSettings
        QStringLiteral("row.name.search.order"), QStringLiteral("row.name.display.order"),
        QStringLiteral("row.extra.display.order")};
 
-std::array<QVector<qint64>, OrderListCount> &orderLists()
+using OrderLists = std::array<QVector<qint64>, OrderListCount>;
+
+// The order lists of the collection last given to loadDisplayOrders.
+OrderLists &orderLists()
 {
-    static std::array<QVector<qint64>, OrderListCount> lists;
+    static OrderLists lists;
     return lists;
+}
+
+// The order lists of each collection read by orderOf, keyed by file and uuid: collection
+// files are only read, so lists once read stay right, and another folder's file holding the
+// same uuid has lists of its own.
+QHash<QString, OrderLists> &ordersByCollection()
+{
+    static QHash<QString, OrderLists> orders;
+    return orders;
 }
 
 const QString kTooltipItalic = QStringLiteral("<span style=\"font-style:italic;\">%1</span>");
@@ -308,9 +320,13 @@ QVariantList settingValues(const QUuid &collection, const QString &name)
     return values;
 }
 
-int loadDisplayOrders(const QUuid &collection)
+namespace {
+
+// Reads every order list of `collection` into `lists`, emptied first. 0, or the negative
+// code of ensureConnection.
+int readOrderLists(const QUuid &collection, OrderLists &lists)
 {
-    for (QVector<qint64> &list : orderLists())
+    for (QVector<qint64> &list : lists)
         list.clear();
     const int status = ensureConnection(collection);
     if (status < 0)
@@ -319,10 +335,35 @@ int loadDisplayOrders(const QUuid &collection)
         for (const QVariant &value : settingValues(collection, kOrderSettings.at(list))) {
             bool ok = false;
             const qint64 number = value.toLongLong(&ok);
-            orderLists().at(list).append(ok ? number : 0);
+            lists.at(list).append(ok ? number : 0);
         }
     }
     return StatusOk;
+}
+
+// One order list of `collection` itself, read once; empty, and not kept, when the collection
+// does not open.
+QVector<qint64> orderOf(const QUuid &collection, OrderList list)
+{
+    if (ensureConnection(collection) != StatusOk)
+        return QVector<qint64>();
+    const QString key = collectionRegistry().value(collection).fileName + QLatin1Char('|')
+        + collection.toString();
+    QHash<QString, OrderLists> &orders = ordersByCollection();
+    auto found = orders.find(key);
+    if (found == orders.end()) {
+        OrderLists lists;
+        readOrderLists(collection, lists);
+        found = orders.insert(key, lists);
+    }
+    return found->at(list);
+}
+
+} // namespace
+
+int loadDisplayOrders(const QUuid &collection)
+{
+    return readOrderLists(collection, orderLists());
 }
 
 const QVector<qint64> &pageNameSearchOrder()
@@ -350,6 +391,21 @@ const QVector<qint64> &rowExtraDisplayOrder()
     return orderLists().at(RowExtraDisplay);
 }
 
+QVector<qint64> pageNameDisplayOrder(const QUuid &collection)
+{
+    return orderOf(collection, PageNameDisplay);
+}
+
+QVector<qint64> rowNameDisplayOrder(const QUuid &collection)
+{
+    return orderOf(collection, RowNameDisplay);
+}
+
+QVector<qint64> rowExtraDisplayOrder(const QUuid &collection)
+{
+    return orderOf(collection, RowExtraDisplay);
+}
+
 QString colorTooltipText(const QUuid &collection, qint64 rowId, bool html)
 {
     const bool collectionName = CollectionSettings::showCollectionName(collection);
@@ -372,13 +428,13 @@ QString colorTooltipText(const QUuid &collection, qint64 rowId, bool html)
     const bool pageLoaded
         = (pageName || pageIndex) && loadPageById(collection, entry.pageId, true, page) == StatusOk;
     if (pageName && pageLoaded)
-        lines += nonEmptyNames(page.names, pageNameDisplayOrder());
+        lines += nonEmptyNames(page.names, pageNameDisplayOrder(collection));
     if (rowCode && !entry.code().isEmpty())
         lines.append(entry.code());
     if (rowName)
-        lines += nonEmptyNames(entry.names, rowNameDisplayOrder());
+        lines += nonEmptyNames(entry.names, rowNameDisplayOrder(collection));
     if (auxiliaryInfo) {
-        for (const QString &extra : nonEmptyNames(entry.extras, rowExtraDisplayOrder()))
+        for (const QString &extra : nonEmptyNames(entry.extras, rowExtraDisplayOrder(collection)))
             lines.append(html ? kTooltipItalic.arg(extra) : extra);
     }
     if (pageIndex && pageLoaded)

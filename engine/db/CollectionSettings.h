@@ -32,9 +32,17 @@ const QVector<qint64> &rowNameSearchOrder(); // "row.name.search.order"
 const QVector<qint64> &rowNameDisplayOrder(); // "row.name.display.order"
 const QVector<qint64> &rowExtraDisplayOrder(); // "row.extra.display.order"
 
-// The tooltip of a chip as the collection's "color.tooltip.show.*" settings compose it: one
-// line per item, joined by "<br/>" inside a div in HTML mode, else by line feeds. Empty when
-// the chip is not found.
+// The display orders of `collection` itself, whichever collection's orders are loaded: what
+// a chip's label and tooltip use, so that a chip of another collection than the one on show
+// reads as in its own. Read once per collection and kept; empty when the collection does not
+// open.
+QVector<qint64> pageNameDisplayOrder(const QUuid &collection);
+QVector<qint64> rowNameDisplayOrder(const QUuid &collection);
+QVector<qint64> rowExtraDisplayOrder(const QUuid &collection);
+
+// The tooltip of a chip as the collection's "color.tooltip.show.*" settings and display
+// orders compose it: one line per item, joined by "<br/>" inside a div in HTML mode, else by
+// line feeds. Empty when the chip is not found.
 QString colorTooltipText(const QUuid &collection, qint64 rowId, bool html);
 
 } // namespace DB

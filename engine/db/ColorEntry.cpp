@@ -1,5 +1,6 @@
 #include "ColorEntry.h"
 
+#include "LogCategories.h"
 #include "RecordReader.h"
 
 #include <QDebug>
@@ -42,7 +43,7 @@ int ColorEntry::load(const QSqlRecord &record)
 {
     AbstractBase::load(record);
     if (!readInt64(record, QStringLiteral("COLLECTION_ID"), collectionId))
-        qDebug() << "Oops.";
+        qCDebug(lcRecords) << "Oops.";
     readInt64(record, QStringLiteral("PAGE_ID"), pageId);
     readText(record, QStringLiteral("CODE"), m_code);
     readNameColumns(record, names, extras);

@@ -3,6 +3,7 @@
 #include "CardQueries.h"
 #include "CollectionRegistry.h"
 #include "Enums.h"
+#include "LogCategories.h"
 #include "QueryHelpers.h"
 #include "StatusCodes.h"
 
@@ -98,7 +99,7 @@ QString chipSchemeStatement(const QString &statement, const QUuid &collection,
 
 QString debugQuery(const QString &statement)
 {
-    qDebug().noquote() << statement;
+    qCDebug(lcSql).noquote() << statement;
     return statement;
 }
 

@@ -41,7 +41,7 @@ int loadSchemePageRows(const QUuid &collection, int schemeKind, int pageIndex, i
 int loadContrastSchemeRows(const QUuid &collection, int pageIndex, int rowIndex,
                            std::vector<ColorEntry> &out);
 
-// Writes `statement` to the debug output and returns it.
+// Writes `statement` to the debug output of "tessary.sql" (off by default) and returns it.
 QString debugQuery(const QString &statement);
 
 } // namespace Corvane::DB

@@ -4,11 +4,10 @@
 #include "CollectionSettings.h"
 #include "QueryHelpers.h"
 #include "StatusCodes.h"
+#include "UnicodeCase.h"
 
 #include <QSqlRecord>
 #include <QVariant>
-
-#include <algorithm>
 
 namespace Corvane::DB {
 
@@ -28,25 +27,29 @@ const QString kRowWordsStatement = QStringLiteral(
 const QString kCodeWordsStatement = QStringLiteral(
     "SELECT DISTINCT R.CODE AS ENTRY FROM ROW R LEFT JOIN PAGE P ON R.PAGE_ID = P.ID LEFT JOIN "
     "COLLECTION_PAGE_MAP CMAP ON P.ID = CMAP.PAGE_ID WHERE CMAP.COLLECTION_ID = %1");
-const QString kWordsStatement
-    = QStringLiteral("SELECT DISTINCT ENTRY FROM (%1) WHERE LENGTH(TRIM(ENTRY)) > 0");
+// Words that differ in case only are one word, as the search finds the same for each.
+const QString kWordsStatement = QStringLiteral("SELECT DISTINCT ENTRY COLLATE UNICODE_NOCASE AS "
+                                               "ENTRY FROM (%1) WHERE LENGTH(TRIM(ENTRY)) > 0");
 const QString kUnion = QStringLiteral(" UNION ");
 
-const QString kPageColumn = QStringLiteral("UPPER(P.NAME%1)");
-const QString kRowColumn = QStringLiteral("UPPER(R.NAME%1)");
-const QString kCodeColumn = QStringLiteral("UPPER(R.CODE)");
+// The phrase is compared with the columns ignoring case over all of Unicode, not through
+// SQLite's UPPER, which leaves letters such as "ø" and "ü" as they are.
+const QString kPageColumn = QStringLiteral("P.NAME%1");
+const QString kRowColumn = QStringLiteral("R.NAME%1");
+const QString kCodeColumn = QStringLiteral("R.CODE");
 const QString kColumnSeparator = QStringLiteral(",");
 
 const QString kSearchWithPagesStatement = QStringLiteral(
     "SELECT     P.SEGMENT AS PAGE_SEGMENT,     P.PAGE_INDEX,     R.ROW_INDEX,     P.MOOD AS "
-    "PAGE_MOOD,     P.EXTERIOR AS PAGE_EXTERIOR,     (:PHRASE IN (%2)) AS IS_PAGE FROM     "
-    "\"ROW\" R     JOIN PAGE P ON R.PAGE_ID = P.ID     JOIN COLLECTION_PAGE_MAP CMAP ON P.ID = "
-    "CMAP.PAGE_ID WHERE     CMAP.COLLECTION_ID = %1     AND :PHRASE IN (%3) LIMIT     1 ");
+    "PAGE_MOOD,     P.EXTERIOR AS PAGE_EXTERIOR,     (:PHRASE COLLATE UNICODE_NOCASE IN (%2)) AS "
+    "IS_PAGE FROM     \"ROW\" R     JOIN PAGE P ON R.PAGE_ID = P.ID     JOIN COLLECTION_PAGE_MAP "
+    "CMAP ON P.ID = CMAP.PAGE_ID WHERE     CMAP.COLLECTION_ID = %1     AND :PHRASE COLLATE "
+    "UNICODE_NOCASE IN (%3) LIMIT     1 ");
 const QString kSearchRowsStatement = QStringLiteral(
     "SELECT     P.SEGMENT AS PAGE_SEGMENT,     P.PAGE_INDEX,     R.ROW_INDEX,     P.MOOD AS "
     "PAGE_MOOD,     P.EXTERIOR AS PAGE_EXTERIOR,     0 AS IS_PAGE FROM     \"ROW\" R     JOIN "
     "PAGE P ON R.PAGE_ID = P.ID     JOIN COLLECTION_PAGE_MAP CMAP ON P.ID = CMAP.PAGE_ID WHERE  "
-    "   CMAP.COLLECTION_ID = %1     AND :PHRASE IN (%2) LIMIT     1 ");
+    "   CMAP.COLLECTION_ID = %1     AND :PHRASE COLLATE UNICODE_NOCASE IN (%2) LIMIT     1 ");
 const QString kPhraseParameter = QStringLiteral(":PHRASE");
 
 // `pattern` filled with each name-column number of `order`, skipping numbers outside 0 to 9.
@@ -87,9 +90,7 @@ int loadCompletionWords(const QUuid &collection, QStringList &out)
         while (query.next())
             out.append(query.value(0).toString());
     }
-    std::sort(out.begin(), out.end(), [](const QString &left, const QString &right) {
-        return left.compare(right, Qt::CaseInsensitive) < 0;
-    });
+    sortIgnoringCase(out);
     return out.isEmpty() ? StatusFailed : StatusOk;
 }
 
@@ -116,7 +117,7 @@ int searchPhrase(const QUuid &collection, const QString &phrase, int &pageIndex,
 
     QSqlQuery query = collectionQuery(collection);
     query.prepare(statement);
-    query.bindValue(kPhraseParameter, phrase.toUpper());
+    query.bindValue(kPhraseParameter, phrase);
     if (!query.exec())
         return StatusFailed;
     if (!query.next())

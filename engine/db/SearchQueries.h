@@ -8,10 +8,11 @@ namespace Corvane::DB {
 
 // Searching a collection by colour code and by the card and chip names that the
 // collection's search orders name (pageNameSearchOrder, rowNameSearchOrder; loaded by
-// loadDisplayOrders).
+// loadDisplayOrders). Case is ignored over all of Unicode (UnicodeCase.h).
 
-// Every distinct non-blank code and searched name, sorted ignoring case. 0 when the list is
-// not empty, -1 when it is, or the negative code of ensureConnection.
+// Every distinct non-blank code and searched name, sorted ignoring case; words that differ in
+// case only are listed once. 0 when the list is not empty, -1 when it is, or the negative
+// code of ensureConnection.
 int loadCompletionWords(const QUuid &collection, QStringList &out);
 
 // The card or chip whose code or searched name equals `phrase` ignoring case. When the

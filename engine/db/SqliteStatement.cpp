@@ -1,6 +1,7 @@
 #include "SqliteStatement.h"
 
 #include "CollectionRegistry.h"
+#include "LogCategories.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -12,7 +13,15 @@ namespace Corvane::DB {
 
 namespace {
 
-// The SQLite handle behind the connection, or null when the driver is not SQLite's.
+// "number : text" of the handle's last error on the debug output, as for the toolkit's queries.
+void reportError(sqlite3 *handle)
+{
+    qCDebug(lcSql).noquote() << QString::number(sqlite3_errcode(handle)) + QStringLiteral(" : ")
+            + QString::fromUtf8(sqlite3_errmsg(handle));
+}
+
+} // namespace
+
 sqlite3 *sqliteHandle(const QSqlDatabase &database)
 {
     const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
@@ -20,15 +29,6 @@ sqlite3 *sqliteHandle(const QSqlDatabase &database)
         return nullptr;
     return *static_cast<sqlite3 *const *>(handle.data());
 }
-
-// "number : text" of the handle's last error on the debug output, as for the toolkit's queries.
-void reportError(sqlite3 *handle)
-{
-    qDebug().noquote() << QString::number(sqlite3_errcode(handle)) + QStringLiteral(" : ")
-            + QString::fromUtf8(sqlite3_errmsg(handle));
-}
-
-} // namespace
 
 SqliteStatement::SqliteStatement(const QUuid &collection, const QString &statement)
 {

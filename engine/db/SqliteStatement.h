@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QUuid>
 #include <QVariant>
 
+struct sqlite3;
 struct sqlite3_stmt;
 
 namespace Corvane::DB {
+
+// The SQLite handle behind a connection, or null when the driver is not SQLite's.
+sqlite3 *sqliteHandle(const QSqlDatabase &database);
 
 // A statement run straight on SQLite through the handle of a collection's connection, for
 // reads of every chip where the toolkit's per-row result cache costs most of the time.

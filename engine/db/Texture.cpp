@@ -1,5 +1,6 @@
 #include "Texture.h"
 
+#include "LogCategories.h"
 #include "RecordReader.h"
 
 #include <QDebug>
@@ -12,7 +13,7 @@ Texture::Texture(const QSqlRecord &record)
 {
     AbstractBase::load(record);
     if (!readInt64(record, QStringLiteral("COLLECTION_ID"), collectionId))
-        qDebug() << "Oops.";
+        qCDebug(lcRecords) << "Oops.";
     readText(record, QStringLiteral("NAME"), m_name);
     readDouble(record, QStringLiteral("BASE_ALPHA"), baseAlpha);
     const QByteArray bytes = record.value(QStringLiteral("IMAGE")).toByteArray();

@@ -140,6 +140,15 @@ void ColorMathTest::deltaE2000_data()
     // A mean hue of 275 degrees, where the rotation term is strongest.
     QTest::newRow("blue rotation")
         << 60.0 << -20.5212 << -56.3816 << 62.0 << 25.0 << -43.3013 << "33.9996";
+    // More than half a turn apart with a sum of at least a full turn: the mean is
+    // (h1 + h2 - 360) / 2. Hues h' of about 280.04 and 81.97 degrees have the mean 1.0
+    // degree; taken as 361 degrees, the rotation term would add 0.0002.
+    QTest::newRow("far hues summing past a full turn")
+        << 50.0 << 13.8919 << -78.7846 << 51.0 << 1.3917 << 9.9027 << "37.6747";
+    // Near hues either side of 0 degrees (h' about 356.01 and 5.99): the mean is 0.998
+    // degrees, not 360.998.
+    QTest::newRow("near hues straddling 0 degrees")
+        << 50.0 << 39.9026 << -2.7903 << 51.0 << 59.6713 << 6.2717 << "7.5836";
 }
 
 void ColorMathTest::deltaE2000()

@@ -21,7 +21,7 @@ namespace {
 // Deck A (id 1, capture priority 2) and deck B (id 2, priority 1) take part in capture
 // matching; deck C (id 3) is capture-enabled without a priority and deck D (id 4) has a
 // priority but capture switched off. Both A and B have a chip named "Misty Blue"; every
-// deck has a chip named "Sand". Names are searched in NAME0 and NAME1 only.
+// deck has a chip named "Sand"; B has "Rød Fjord". Names are searched in NAME0 and NAME1 only.
 struct Chip
 {
     qint64 collection;
@@ -35,6 +35,7 @@ constexpr Chip kChips[] = {
     {1, "a-100", "Misty Blue", "", ""}, {1, "A-200", "Sand", "", "Hidden Name"},
     {2, "B-300", "Misty Blue", "", ""}, {2, "B-400", "Harbour", "O'Hara", ""},
     {3, "C-500", "Sand", "", ""},       {4, "D-600", "Sand", "", ""},
+    {2, "B-700", "Rød Fjord", "", ""},
 };
 
 void addCapture(CollectionFixture &fixture, qint64 id, const char *enabled, const char *priority)
@@ -68,10 +69,10 @@ void buildCaptureDecks(CollectionFixture &fixture)
         ++rowIndex;
         fixture.addRow(kDeckFile, chip.collection, pages.value(chip.collection), rowIndex,
                        QColor(10 * rowIndex, 20, 30),
-                       {{QStringLiteral("CODE"), QString::fromLatin1(chip.code)},
-                        {QStringLiteral("NAME0"), QString::fromLatin1(chip.name0)},
-                        {QStringLiteral("NAME1"), QString::fromLatin1(chip.name1)},
-                        {QStringLiteral("NAME5"), QString::fromLatin1(chip.name5)}});
+                       {{QStringLiteral("CODE"), QString::fromUtf8(chip.code)},
+                        {QStringLiteral("NAME0"), QString::fromUtf8(chip.name0)},
+                        {QStringLiteral("NAME1"), QString::fromUtf8(chip.name1)},
+                        {QStringLiteral("NAME5"), QString::fromUtf8(chip.name5)}});
     }
     fixture.activate();
     loadDisplayOrders(kDeckA);
@@ -119,6 +120,8 @@ void CaptureQueriesTest::matches_data()
     QTest::newRow("second searched name column") << "o'hara" << QStringList {"B-400@2"};
     QTest::newRow("collections without a priority or with capture off are left out")
         << "Sand" << QStringList {"A-200@1"};
+    QTest::newRow("name outside ASCII in upper case") << "RØD FJORD" << QStringList {"B-700@2"};
+    QTest::newRow("name outside ASCII in lower case") << "rød fjord" << QStringList {"B-700@2"};
     QTest::newRow("name column not searched") << "Hidden Name" << QStringList();
     QTest::newRow("quote that would end the literal") << "x' OR '1'='1" << QStringList();
     QTest::newRow("statement text") << "') OR 1=1 --" << QStringList();

@@ -337,6 +337,7 @@ void CardQueriesTest::rowByCodeInEnabledCollections_data()
     QTest::newRow("case is ignored") << "sw 6258" << 1 << 0 << "SW 6258";
     QTest::newRow("code with a quote") << "O'Neil Red" << 1 << 0 << "O'Neil Red";
     QTest::newRow("code with a double quote") << "6\" Blue" << 1 << 0 << "6\" Blue";
+    QTest::newRow("code outside ASCII in another case") << "ÆRØ 12" << 1 << 0 << "Ærø 12";
     QTest::newRow("crafted code changes nothing") << "x' OR '1'='1" << 1 << -1 << "";
     QTest::newRow("unknown code") << "NOPE" << 1 << -1 << "";
     QTest::newRow("disabled collection") << "SW 6258" << 0 << -1 << "";
@@ -355,8 +356,8 @@ void CardQueriesTest::rowByCodeInEnabledCollections()
                           1, enabled);
     const qint64 pageId = fixture.addPage(kDeckFile, 1, 1, 1);
     int position = 1;
-    for (const QString &stored :
-         {QStringLiteral("SW 6258"), QStringLiteral("O'Neil Red"), QStringLiteral("6\" Blue")}) {
+    for (const QString &stored : {QStringLiteral("SW 6258"), QStringLiteral("O'Neil Red"),
+                                  QStringLiteral("6\" Blue"), QString::fromUtf8("Ærø 12")}) {
         fixture.addRow(kDeckFile, 1, pageId, position++, QColor(1, 2, 3),
                        {{QStringLiteral("CODE"), stored}});
     }

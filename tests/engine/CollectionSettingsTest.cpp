@@ -315,6 +315,43 @@ void CollectionSettingsTest::rawLookupsAndOrders()
     QVERIFY(pageNameSearchOrder().isEmpty());
 }
 
+// A chip's names read in its own collection's display orders, whichever collection's orders
+// are loaded: A shows NAME1 then NAME0 with the extra EXTRA0, B shows NAME0 without extras.
+void CollectionSettingsTest::ownDisplayOrders()
+{
+    CollectionFixture fixture;
+    createDecks(fixture);
+    addSettings(fixture, 1,
+                {{"color.tooltip.show.row.name", 1},
+                 {"color.tooltip.show.row.auxiliary.info", 1},
+                 {"page.name.display.order", QVariantList {"1"}},
+                 {"row.name.display.order", QVariantList {"1", "0"}},
+                 {"row.extra.display.order", QVariantList {"0"}}});
+    addSettings(fixture, 2,
+                {{"color.tooltip.show.row.name", 1},
+                 {"color.tooltip.show.row.auxiliary.info", 1},
+                 {"row.name.display.order", QVariantList {"0"}}});
+    const QVariantMap names {{"NAME0", "Ocean"}, {"NAME1", "Meer"}, {"EXTRA0", "matt"}};
+    const qint64 rowA
+        = fixture.addRow(kDeckFile, 1, fixture.addPage(kDeckFile, 1, 1, 1), 1, Qt::blue, names);
+    const qint64 rowB
+        = fixture.addRow(kDeckFile, 2, fixture.addPage(kDeckFile, 2, 1, 1), 1, Qt::blue, names);
+    fixture.activate();
+
+    for (const QUuid &onShow : {kDeckA, kDeckB, QUuid()}) {
+        loadDisplayOrders(onShow);
+        QCOMPARE(rowNameDisplayOrder(kDeckA), (QVector<qint64> {1, 0}));
+        QCOMPARE(pageNameDisplayOrder(kDeckA), QVector<qint64> {1});
+        QCOMPARE(rowExtraDisplayOrder(kDeckA), QVector<qint64> {0});
+        QCOMPARE(rowNameDisplayOrder(kDeckB), QVector<qint64> {0});
+        QVERIFY(rowExtraDisplayOrder(kDeckB).isEmpty());
+        QCOMPARE(colorTooltipText(kDeckA, rowA, false), QStringLiteral("Meer\nOcean\nmatt"));
+        QCOMPARE(colorTooltipText(kDeckB, rowB, false), QStringLiteral("Ocean"));
+    }
+    QVERIFY(rowNameDisplayOrder(QUuid()).isEmpty());
+    QVERIFY(rowNameDisplayOrder(kUnknownDeck).isEmpty());
+}
+
 void CollectionSettingsTest::tooltipText_data()
 {
     QTest::addColumn<QStringList>("flags");

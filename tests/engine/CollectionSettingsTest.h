@@ -14,6 +14,7 @@ private Q_SLOTS:
     void availableTabBarPages_data();
     void availableTabBarPages();
     void rawLookupsAndOrders();
+    void ownDisplayOrders();
     void tooltipText_data();
     void tooltipText();
     void unopenableCollection();

@@ -8,6 +8,7 @@
 #include "ItemIndex.h"
 #include "Texture.h"
 
+#include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -62,6 +63,13 @@ void RecordsTest::initTestCase()
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
     database.setDatabaseName(QStringLiteral(":memory:"));
     QVERIFY(database.open());
+    // Records read without their collection id say so in "tessary.records", off by default.
+    QLoggingCategory::setFilterRules(QStringLiteral("tessary.records.debug=true"));
+}
+
+void RecordsTest::cleanupTestCase()
+{
+    QLoggingCategory::setFilterRules(QString());
 }
 
 void RecordsTest::colorEntryFields_data()

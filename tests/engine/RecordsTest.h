@@ -8,6 +8,7 @@ class RecordsTest : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void colorEntryFields_data();
     void colorEntryFields();
     void colorEntryNamesAndCopies();

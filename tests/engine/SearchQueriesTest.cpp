@@ -1,6 +1,7 @@
 #include "SearchQueriesTest.h"
 
 #include "CollectionFixture.h"
+#include "CollectionRegistry.h"
 #include "CollectionSettings.h"
 #include "SearchQueries.h"
 #include "TestDecks.h"
@@ -47,6 +48,33 @@ void buildDeck(CollectionFixture &fixture, bool withOrders)
     const qint64 other = fixture.addPage(kDeckFile, 2, 1, 1);
     fixture.addRow(kDeckFile, 2, other, 1, Qt::black,
                    {{QStringLiteral("CODE"), QStringLiteral("B-1")}});
+    fixture.activate();
+    QCOMPARE(loadDisplayOrders(kDeckA), 0);
+}
+
+// Deck A with card 1 "Ærøskøbing" (NAME1) whose chips carry names in several scripts
+// (NAME0) and codes "TC-1" to "TC-6", and chip 7 with the code "Rød" and the name "RØD";
+// page search order 1, row search order 0.
+const char *const kUnicodeNames[] = {"Mørk Rogn Skog", "Rosenholz Düne Hauch", "Große Straße",
+                                     "Crème Brûlée",   "Βαθύς Ωκεανός",        "Тёмный лес"};
+
+void buildUnicodeDeck(CollectionFixture &fixture)
+{
+    createDecks(fixture);
+    fixture.addSetting(kDeckFile, 1, QStringLiteral("page.name.search.order"), 1);
+    fixture.addSetting(kDeckFile, 1, QStringLiteral("row.name.search.order"), 0);
+    const qint64 page = fixture.addPage(
+        kDeckFile, 1, 1, 2, {{QStringLiteral("NAME1"), QString::fromUtf8("Ærøskøbing")}});
+    int rowIndex = 0;
+    for (const char *name : kUnicodeNames) {
+        ++rowIndex;
+        fixture.addRow(kDeckFile, 1, page, rowIndex, QColor(rowIndex, 0, 0),
+                       {{QStringLiteral("CODE"), QStringLiteral("TC-%1").arg(rowIndex)},
+                        {QStringLiteral("NAME0"), QString::fromUtf8(name)}});
+    }
+    fixture.addRow(kDeckFile, 1, page, 7, QColor(7, 0, 0),
+                   {{QStringLiteral("CODE"), QString::fromUtf8("Rød")},
+                    {QStringLiteral("NAME0"), QString::fromUtf8("RØD")}});
     fixture.activate();
     QCOMPARE(loadDisplayOrders(kDeckA), 0);
 }
@@ -101,8 +129,8 @@ void SearchQueriesTest::searchPhrase_data()
     QTest::newRow("part of a name") << true << "Sun" << -6 << nothing;
     QTest::newRow("card without chips") << true << "Lonely" << -6 << nothing;
     QTest::newRow("other collection") << true << "B-1" << -6 << nothing;
-    // SQLite upper-cases ASCII letters only, the phrase is upper-cased fully.
-    QTest::newRow("accented letter") << true << QString::fromUtf8("crème") << -6 << nothing;
+    QTest::newRow("accented letter")
+        << true << QString::fromUtf8("CRÈME") << 0 << QList<int> {1, 2, 4, 3, 1};
     QTest::newRow("card name without orders") << false << "Sunrise" << -6 << nothing;
     QTest::newRow("code without orders") << false << "SW-1" << 0 << QList<int> {1, 1, 4, 3, 1};
 }
@@ -142,4 +170,85 @@ void SearchQueriesTest::connectionErrors()
              -2);
     QCOMPARE((QList<int> {pageIndex, rowIndex, segment, mood, int(exterior)}),
              (QList<int> {-1, -1, -1, 0, 0}));
+}
+
+void SearchQueriesTest::searchUnicodeNames_data()
+{
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("rowIndex");
+
+    QTest::newRow("o with stroke, as stored") << "Mørk Rogn Skog" << 0 << 1;
+    QTest::newRow("o with stroke, upper case") << "MØRK ROGN SKOG" << 0 << 1;
+    QTest::newRow("o with stroke, lower case") << "mørk rogn skog" << 0 << 1;
+    QTest::newRow("u with diaeresis") << "ROSENHOLZ DÜNE HAUCH" << 0 << 2;
+    QTest::newRow("sharp s as the search box upper-cases it") << "GROSSE STRASSE" << 0 << 3;
+    QTest::newRow("capital sharp s") << "GROẞE STRAẞE" << 0 << 3;
+    QTest::newRow("accents") << "crème brûlée" << 0 << 4;
+    QTest::newRow("Greek with final sigma") << "ΒΑΘΎΣ ΩΚΕΑΝΌΣ" << 0 << 5;
+    QTest::newRow("Cyrillic") << "ТЁМНЫЙ ЛЕС" << 0 << 6;
+    QTest::newRow("code and name outside ASCII") << "rød" << 0 << 7;
+    QTest::newRow("card name") << "ÆRØSKØBING" << 0 << -1;
+    QTest::newRow("an accent is not case") << "Creme Brulee" << -6 << -1;
+    QTest::newRow("o with stroke is not o") << "Mork Rogn Skog" << -6 << -1;
+    QTest::newRow("part of a name") << "Mørk Rogn" << -6 << -1;
+}
+
+// Names are found ignoring case over all of Unicode, as typed or as the search box
+// upper-cases them.
+void SearchQueriesTest::searchUnicodeNames()
+{
+    QFETCH(QString, phrase);
+    QFETCH(int, status);
+    QFETCH(int, rowIndex);
+
+    CollectionFixture fixture;
+    buildUnicodeDeck(fixture);
+    int pageIndex = 99;
+    int foundRow = 99;
+    int segment = 99;
+    int mood = 99;
+    bool exterior = true;
+    QCOMPARE(DB::searchPhrase(kDeckA, phrase, pageIndex, foundRow, segment, mood, exterior),
+             status);
+    QCOMPARE(foundRow, rowIndex);
+    QCOMPARE(pageIndex, status == 0 ? 1 : -1);
+}
+
+// Words that differ in case only ("Rød" and "RØD") are listed once; the words are sorted
+// ignoring case, ASCII first.
+void SearchQueriesTest::unicodeCompletionWords()
+{
+    CollectionFixture fixture;
+    buildUnicodeDeck(fixture);
+    QStringList words;
+    QCOMPARE(loadCompletionWords(kDeckA, words), 0);
+    QStringList upperCase;
+    for (const QString &word : std::as_const(words))
+        upperCase.append(word.toUpper());
+    QCOMPARE(
+        upperCase,
+        QString::fromUtf8("CRÈME BRÛLÉE|GROSSE STRASSE|MØRK ROGN SKOG|ROSENHOLZ DÜNE HAUCH|RØD|"
+                          "TC-1|TC-2|TC-3|TC-4|TC-5|TC-6|ÆRØSKØBING|ΒΑΘΎΣ ΩΚΕΑΝΌΣ|"
+                          "ТЁМНЫЙ ЛЕС")
+            .split(QLatin1Char('|')));
+}
+
+// A connection closed behind the registry's back is reopened with its collation.
+void SearchQueriesTest::searchOnReopenedConnection()
+{
+    CollectionFixture fixture;
+    buildUnicodeDeck(fixture);
+    QVERIFY(ensureConnection(kDeckA) == 0);
+    connectionFor(kDeckA).close();
+
+    int pageIndex = 0;
+    int rowIndex = 0;
+    int segment = 0;
+    int mood = 0;
+    bool exterior = false;
+    QCOMPARE(DB::searchPhrase(kDeckA, QStringLiteral("MØRK ROGN SKOG"), pageIndex, rowIndex,
+                              segment, mood, exterior),
+             0);
+    QCOMPARE(rowIndex, 1);
 }

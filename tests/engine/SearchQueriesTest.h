@@ -12,5 +12,9 @@ private Q_SLOTS:
     void completionWords();
     void searchPhrase_data();
     void searchPhrase();
+    void searchUnicodeNames_data();
+    void searchUnicodeNames();
+    void unicodeCompletionWords();
+    void searchOnReopenedConnection();
     void connectionErrors();
 };

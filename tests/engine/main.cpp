@@ -8,10 +8,11 @@
 #include "SearchQueriesTest.h"
 #include "TestMain.h"
 #include "ThemeResourcesTest.h"
+#include "UnicodeCaseTest.h"
 #include "VistralQueriesTest.h"
 
 #include <QGuiApplication>
 
 TESSARY_TEST_MAIN(QGuiApplication, RecordsTest, DiscoveryTest, CardQueriesTest, SearchQueriesTest,
                   CaptureQueriesTest, CollectionSettingsTest, ThemeResourcesTest, SchemeQueriesTest,
-                  VistralQueriesTest, BrokenCollectionsTest)
+                  VistralQueriesTest, BrokenCollectionsTest, UnicodeCaseTest)

@@ -14,7 +14,7 @@ PaletteDecks::PaletteDecks() : store(scratch.filePath(QStringLiteral("state.ini"
     alphaCard1 = fixture.addPage(alphaFile, 1, 1, 1);
     alphaCard2 = fixture.addPage(alphaFile, 1, 2, 1);
     a101 = fixture.addRow(alphaFile, 1, alphaCard1, 1, QColor(200, 10, 20),
-                          {{"CODE", "A-101"}, {"NAME0", "Rot"}});
+                          {{"CODE", "A-101"}, {"NAME0", "Rot"}, {"NAME1", "Red"}});
     a102 = fixture.addRow(alphaFile, 1, alphaCard1, 2, QColor(20, 200, 10), {{"CODE", "A-102"}});
     a201 = fixture.addRow(alphaFile, 1, alphaCard2, 1, QColor(10, 20, 200), {{"CODE", "A-201"}});
 
@@ -22,7 +22,8 @@ PaletteDecks::PaletteDecks() : store(scratch.filePath(QStringLiteral("state.ini"
     fixture.createFile(betaFile);
     fixture.addCollection(betaFile, 1, beta().toString(), "BETA", "Beta", 2);
     const qint64 betaCard = fixture.addPage(betaFile, 1, 1, 1);
-    b1 = fixture.addRow(betaFile, 1, betaCard, 1, QColor(1, 2, 3), {{"CODE", "B-1"}});
+    b1 = fixture.addRow(betaFile, 1, betaCard, 1, QColor(1, 2, 3),
+                        {{"CODE", "B-1"}, {"NAME0", "Blau"}, {"NAME1", "Blue"}});
 
     fixture.activate();
 }

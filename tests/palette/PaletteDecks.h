@@ -14,9 +14,10 @@ class ColorEntry;
 
 // Two collection files for palette tests, each with a collection whose integer id is 1, and a
 // scratch state store:
-//   "alpha.db": "Alpha & Co" (system id ALPHA): card 1 with A-101 (NAME0 "Rot") at 1 and
-//   A-102 at 2; card 2 with A-201 at 1.
-//   "beta.db": "Beta" (system id BETA): card 1 with B-1 at 1.
+//   "alpha.db": "Alpha & Co" (system id ALPHA): card 1 with A-101 (NAME0 "Rot", NAME1 "Red")
+//   at 1 and A-102 at 2; card 2 with A-201 at 1.
+//   "beta.db": "Beta" (system id BETA): card 1 with B-1 (NAME0 "Blau", NAME1 "Blue") at 1.
+// Neither sets display orders.
 struct PaletteDecks
 {
     PaletteDecks();

@@ -119,12 +119,48 @@ void PaletteModelTest::chipLabel()
     PaletteDecks decks;
     for (int i = 0; i < displayOrder.size(); ++i)
         decks.fixture.addSetting("alpha.db", 1, "row.name.display.order", displayOrder.at(i), i);
+    const DB::ColorEntry entry = decks.entry(PaletteDecks::alpha(), code);
+    // The chip's own collection decides, whether or not its orders are loaded.
+    QCOMPARE(PaletteModel::chipLabel(PaletteDecks::alpha(), entry), label);
     DB::loadDisplayOrders(PaletteDecks::alpha());
-    QCOMPARE(PaletteModel::chipLabel(decks.entry(PaletteDecks::alpha(), code)), label);
+    QCOMPARE(PaletteModel::chipLabel(entry), label);
 
     PaletteModel palette(decks.store);
-    palette.setCell(QPoint(0, 0), PaletteDecks::alpha(), decks.entry(PaletteDecks::alpha(), code));
+    palette.setCell(QPoint(0, 0), PaletteDecks::alpha(), entry);
     QCOMPARE(palette.nameAt(QPoint(0, 0)), label);
+}
+
+void PaletteModelTest::labelsFollowEachChipsCollection_data()
+{
+    QTest::addColumn<QUuid>("onShow");
+
+    QTest::newRow("no collection on show") << QUuid();
+    QTest::newRow("Alpha on show") << PaletteDecks::alpha();
+    QTest::newRow("Beta on show") << PaletteDecks::beta();
+}
+
+// Alpha shows NAME0 first and Beta NAME1: each chip of a palette holding both is labelled by
+// its own collection, whichever collection's orders are loaded, when it is put into a cell
+// and when the palette is read back from the store.
+void PaletteModelTest::labelsFollowEachChipsCollection()
+{
+    QFETCH(QUuid, onShow);
+
+    PaletteDecks decks;
+    decks.fixture.addSetting("alpha.db", 1, "row.name.display.order", 0);
+    decks.fixture.addSetting("beta.db", 1, "row.name.display.order", 1);
+    DB::loadDisplayOrders(onShow);
+
+    PaletteModel palette(decks.store);
+    palette.setCell(QPoint(0, 0), PaletteDecks::alpha(),
+                    decks.entry(PaletteDecks::alpha(), "A-101"));
+    palette.setCell(QPoint(1, 0), PaletteDecks::beta(), decks.entry(PaletteDecks::beta(), "B-1"));
+    PaletteModel restored(decks.store);
+    restored.restoreFromStore();
+    for (const PaletteModel *model : {&palette, &restored}) {
+        QCOMPARE(model->nameAt(QPoint(0, 0)), QStringLiteral("A-101 - Rot"));
+        QCOMPARE(model->nameAt(QPoint(1, 0)), QStringLiteral("B-1 - Blue"));
+    }
 }
 
 void PaletteModelTest::selectionIsStored()

@@ -13,6 +13,8 @@ private Q_SLOTS:
     void unresolvableChipsRestoreEmptyAndKeepTheirKeys();
     void chipLabel_data();
     void chipLabel();
+    void labelsFollowEachChipsCollection_data();
+    void labelsFollowEachChipsCollection();
     void selectionIsStored();
     void dropFillsTheSelection();
     void insertFillsTheSelectionOrTheFirstEmptyCell();

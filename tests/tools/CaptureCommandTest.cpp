@@ -46,6 +46,9 @@ void buildDecks(CollectionFixture &fixture)
     fixture.addRow(kDeck, 2, second, 1, QColor(0xff, 1, 1),
                    {{QStringLiteral("CODE"), QStringLiteral("s-1")},
                     {QStringLiteral("NAME0"), QStringLiteral("Blue")}});
+    fixture.addRow(kDeck, 2, second, 2, QColor(0, 0x80, 0),
+                   {{QStringLiteral("CODE"), QStringLiteral("G-1")},
+                    {QStringLiteral("NAME0"), QString::fromUtf8("Grønn Dør")}});
 }
 
 QString writeFile(const QTemporaryDir &dir, const QByteArray &bytes)
@@ -69,6 +72,8 @@ void CaptureCommandTest::listsMatches_data()
         << QStringLiteral("s-1\tSecond\t#FF0101\nB-1\tFirst\t#0000FF\n");
     QTest::newRow("name with a quote")
         << QStringList {"o'neil red"} << QStringLiteral("R-1\tFirst\t#FF0000\n");
+    QTest::newRow("name outside ASCII in another case")
+        << QStringList {"GRØNN DØR"} << QStringLiteral("G-1\tSecond\t#008000\n");
 }
 
 void CaptureCommandTest::listsMatches()

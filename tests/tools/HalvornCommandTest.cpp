@@ -24,7 +24,7 @@ const QString kUuidFirst = QStringLiteral("{bbbbbbbb-0000-4000-8000-000000000002
 const QString kUuidSecond = QStringLiteral("{aaaaaaaa-0000-4000-8000-000000000001}");
 
 // Two decks: FIRST (listed first) with card 1 "Sunrise" holding chips "SW-1" and "sw-20"
-// "Ocean", card 2 holding "O'Neil"; SECOND with chip "B-1".
+// "Ocean", card 2 holding "O'Neil" and "ÆØ-6" "Mørk Rogn Skog"; SECOND with chip "B-1".
 void buildSearchDecks(CollectionFixture &fixture)
 {
     const QString deck = QStringLiteral("deck.db");
@@ -45,6 +45,9 @@ void buildSearchDecks(CollectionFixture &fixture)
     const qint64 second = fixture.addPage(deck, 2, 2, 7);
     fixture.addRow(deck, 2, second, 5, Qt::green,
                    {{QStringLiteral("CODE"), QStringLiteral("O'Neil")}});
+    fixture.addRow(deck, 2, second, 6, Qt::darkGreen,
+                   {{QStringLiteral("CODE"), QString::fromUtf8("ÆØ-6")},
+                    {QStringLiteral("NAME0"), QString::fromUtf8("Mørk Rogn Skog")}});
     const qint64 other = fixture.addPage(deck, 1, 1, 2);
     fixture.addRow(deck, 1, other, 1, Qt::black, {{QStringLiteral("CODE"), QStringLiteral("B-1")}});
 }
@@ -145,6 +148,50 @@ void HalvornCommandTest::pickScreenshot()
     QVERIFY2(none.err.contains(QLatin1String("no collection found")), qPrintable(none.err));
 }
 
+void HalvornCommandTest::quietByDefault_data()
+{
+    QTest::addColumn<QString>("rules"); // QT_LOGGING_RULES, unset when empty
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+
+    const QString statement = QStringLiteral("FROM     ROW_SCHEME_MAP M");
+    const QString located = QStringLiteral("RGB(235,91,57)");
+    QTest::newRow("default rules") << "" << QStringList() << QStringList {statement, located};
+    QTest::newRow("SQL statements")
+        << "tessary.sql.debug=true" << QStringList {statement} << QStringList {located};
+    QTest::newRow("nearest colour")
+        << "tessary.nearest.debug=true" << QStringList {located} << QStringList {statement};
+}
+
+// A pick on the demo collections, located at the chip TC 022-4 and showing its schemes, writes
+// nothing to the host's console unless QT_LOGGING_RULES asks for a category.
+void HalvornCommandTest::quietByDefault()
+{
+    QFETCH(QString, rules);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+
+    QTemporaryDir dir;
+    const QString demo = dir.filePath(QStringLiteral("demo"));
+    QCOMPARE(halvorn({"build-collection", "--demo", demo}).exitCode, 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    if (!rules.isEmpty())
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
+
+    const Result result
+        = Corvane::Test::runHalvorn({"pick", "--initial-color", "0x00395BEB", "--screenshot",
+                                     dir.filePath(QStringLiteral("pick.png")), "--data-dir", demo},
+                                    environment);
+    QCOMPARE(result.exitCode, 0);
+    if (rules.isEmpty())
+        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+    for (const QString &text : std::as_const(shown))
+        QVERIFY2(result.err.contains(text), qPrintable(result.err));
+    for (const QString &text : std::as_const(hidden))
+        QVERIFY2(!result.err.contains(text), qPrintable(result.err));
+}
+
 void HalvornCommandTest::searchAndComplete_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -158,6 +205,12 @@ void HalvornCommandTest::searchAndComplete_data()
                                << "";
     QTest::newRow("code with a quote") << QStringList {"search", "o'neil"} << 0 << "2\t5\t7\t0\t0\n"
                                        << "";
+    // Letters outside ASCII are compared ignoring case too.
+    QTest::newRow("name outside ASCII")
+        << QStringList {"search", "MØRK ROGN SKOG"} << 0 << "2\t6\t7\t0\t0\n"
+        << "";
+    QTest::newRow("code outside ASCII") << QStringList {"search", "æø-6"} << 0 << "2\t6\t7\t0\t0\n"
+                                        << "";
     QTest::newRow("collection by system id")
         << QStringList {"search", "b-1", "--collection", "second"} << 0 << "1\t1\t2\t0\t0\n"
         << "";
@@ -179,8 +232,12 @@ void HalvornCommandTest::searchAndComplete_data()
 
     QTest::newRow("complete ignores case") << QStringList {"complete", "Sw"} << 0 << "SW-1\nsw-20\n"
                                            << "";
+    QTest::newRow("complete outside ASCII")
+        << QStringList {"complete", "MØRK ROGN S"} << 0 << "Mørk Rogn Skog\n"
+        << "";
     QTest::newRow("complete everything")
-        << QStringList {"complete", ""} << 0 << "O'Neil\nOcean\nSunrise\nSW-1\nsw-20\n"
+        << QStringList {"complete", ""} << 0
+        << "Mørk Rogn Skog\nO'Neil\nOcean\nSunrise\nSW-1\nsw-20\nÆØ-6\n"
         << "";
     QTest::newRow("complete nothing") << QStringList {"complete", "zz"} << 0 << ""
                                       << "";

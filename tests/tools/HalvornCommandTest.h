@@ -11,6 +11,8 @@ private Q_SLOTS:
     void badInput_data();
     void badInput();
     void pickScreenshot();
+    void quietByDefault_data();
+    void quietByDefault();
     void searchAndComplete_data();
     void searchAndComplete();
     void searchWithoutCollections();

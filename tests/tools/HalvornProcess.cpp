@@ -4,9 +4,10 @@
 
 namespace Corvane::Test {
 
-HalvornResult runHalvorn(const QStringList &arguments)
+HalvornResult runHalvorn(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(HALVORN_PATH), arguments);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,

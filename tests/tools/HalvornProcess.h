@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +14,9 @@ struct HalvornResult
     QString err;
 };
 
-// Runs the built halvorn with the arguments and waits for it to end.
-HalvornResult runHalvorn(const QStringList &arguments);
+// Runs the built halvorn with the arguments, in `environment`, and waits for it to end.
+HalvornResult runHalvorn(const QStringList &arguments,
+                         const QProcessEnvironment &environment
+                         = QProcessEnvironment::systemEnvironment());
 
 } // namespace Corvane::Test

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,18 +31,21 @@ QVariantMap chipColumns(const char *code, const QColor &color)
     return {{"CODE", code}, {"L", lab.l}, {"A", lab.a}, {"B", lab.b}};
 }
 
-// A deck "Deck & Co" with card 1: D-1 (red) at 1 and D-2 (#0080FF) at 2.
+// A deck "Deck & Co" with card 1: D-1 (red) at 1 and D-2 (#0080FF, NAME1 "Sky Blue") at 2;
+// chips are labelled with NAME1.
 struct Deck
 {
     Deck()
     {
         fixture.createFile(QStringLiteral("deck.db"));
         fixture.addCollection(QStringLiteral("deck.db"), 1, kDeck, "DECK", "Deck & Co", 1);
+        fixture.addSetting(QStringLiteral("deck.db"), 1, "row.name.display.order", 1);
         const qint64 card = fixture.addPage(QStringLiteral("deck.db"), 1, 1, 1);
         fixture.addRow(QStringLiteral("deck.db"), 1, card, 1, QColor(255, 0, 0),
                        chipColumns("D-1", QColor(255, 0, 0)));
-        fixture.addRow(QStringLiteral("deck.db"), 1, card, 2, QColor(0, 128, 255),
-                       chipColumns("D-2", QColor(0, 128, 255)));
+        QVariantMap skyBlue = chipColumns("D-2", QColor(0, 128, 255));
+        skyBlue.insert("NAME1", "Sky Blue");
+        fixture.addRow(QStringLiteral("deck.db"), 1, card, 2, QColor(0, 128, 255), skyBlue);
     }
 
     QString write(const QString &name, const QByteArray &bytes) const
@@ -215,19 +219,23 @@ void PaletteCommandTest::convertsToEveryExportFormat_data()
 {
     QTest::addColumn<QString>("extension");
     QTest::addColumn<bool>("readable"); // halvorn reads the format back
+    QTest::addColumn<QByteArray>("label"); // D-2's label as the format writes it
 
-    QTest::newRow("GIMP palette") << "gpl" << true;
-    QTest::newRow("swatch exchange") << "ase" << true;
-    QTest::newRow("CSS") << "css" << false;
-    QTest::newRow("JSON") << "json" << false;
+    const QString label = QStringLiteral("D-2 - Sky Blue");
+    const QByteArray utf16 = QStringEncoder(QStringEncoder::Utf16BE).encode(label);
+    QTest::newRow("GIMP palette") << "gpl" << true << label.toUtf8();
+    QTest::newRow("swatch exchange") << "ase" << true << utf16;
+    QTest::newRow("CSS") << "css" << false << QByteArray("--d-2-sky-blue: #0080ff;");
+    QTest::newRow("JSON") << "json" << false << QByteArray("\"name\": \"D-2 - Sky Blue\"");
 }
 
-// A palette file out to each export format and, where halvorn reads the format, back to a
-// palette file with the same chips.
+// A palette file out to each export format, the chips labelled by their collection's display
+// order, and, where halvorn reads the format, back to a palette file with the same chips.
 void PaletteCommandTest::convertsToEveryExportFormat()
 {
     QFETCH(QString, extension);
     QFETCH(bool, readable);
+    QFETCH(QByteArray, label);
 
     Deck deck;
     const QString input
@@ -239,6 +247,7 @@ void PaletteCommandTest::convertsToEveryExportFormat()
     QFile file(exported);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
+    QVERIFY2(bytes.contains(label), bytes.constData());
     if (!readable) {
         QVERIFY(bytes.toUpper().contains("#0080FF"));
         QVERIFY(bytes.toUpper().indexOf("#0080FF") < bytes.toUpper().indexOf("#FF0000"));
@@ -248,7 +257,7 @@ void PaletteCommandTest::convertsToEveryExportFormat()
     result = halvorn(deck.arguments({"convert", exported, back}));
     QVERIFY2(result.exitCode == 0, qPrintable(result.err));
     QCOMPARE(result.out,
-             QStringLiteral("D-2\t#0080FF\t0.0000\tD-2\t#0080FF\n"
+             QStringLiteral("D-2 - Sky Blue\t#0080FF\t0.0000\tD-2\t#0080FF\n"
                             "D-1\t#FF0000\t0.0000\tD-1\t#FF0000\n"));
     result = halvorn(deck.arguments({"show", back}));
     QCOMPARE(result.out,

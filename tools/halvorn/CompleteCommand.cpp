@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "SearchQueries.h"
 #include "StatusCodes.h"
+#include "UnicodeCase.h"
 
 namespace Corvane::Cli {
 
@@ -25,7 +26,7 @@ int runComplete(CommandLine &commandLine)
         return 1;
     }
     for (const QString &word : std::as_const(words)) {
-        if (word.startsWith(prefix, Qt::CaseInsensitive))
+        if (DB::startsWithIgnoringCase(word, prefix))
             out() << word << '\n';
     }
     out().flush();

@@ -74,9 +74,9 @@ int takeCount(CommandLine &commandLine)
 
 // The chip's name at the first place of the row name display order; its NAME0 when the
 // collection sets no order or the chip has no name there.
-QString displayName(const DB::ColorEntry &entry)
+QString displayName(const QUuid &collection, const DB::ColorEntry &entry)
 {
-    const QVector<qint64> &order = DB::rowNameDisplayOrder();
+    const QVector<qint64> order = DB::rowNameDisplayOrder(collection);
     const QString name = order.isEmpty() ? QString() : entry.name(int(order.first()));
     return name.isEmpty() ? entry.name(0) : name;
 }
@@ -99,7 +99,6 @@ int runNearest(CommandLine &commandLine)
         err().flush();
         return 2;
     }
-    DB::loadDisplayOrders(collection);
     CollectionSettings::setCurrentCollection(collection);
 
     QVector<NearestMatch> matches;
@@ -110,8 +109,8 @@ int runNearest(CommandLine &commandLine)
         DB::ColorEntry entry;
         DB::loadRowById(collection, match.rowId, entry);
         out() << QString::number(match.deltaE, 'f', kDecimals) << '\t' << entry.code() << '\t'
-              << displayName(entry) << '\t' << entry.color().name(QColor::HexRgb).toUpper() << '\t'
-              << match.rowId << '\n';
+              << displayName(collection, entry) << '\t'
+              << entry.color().name(QColor::HexRgb).toUpper() << '\t' << match.rowId << '\n';
     }
     out().flush();
     return 0;

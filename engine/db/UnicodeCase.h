@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace Corvane::DB {
+
+// Text compared ignoring case over all of Unicode, in C++ and in SQL alike: what the search
+// box, completion and capture names compare. SQLite's own UPPER, LOWER and NOCASE fold ASCII
+// letters only, so "Mørk" and "MØRK" would differ there.
+//
+// Two texts are equal when their case-folded, upper-cased, again case-folded forms are:
+// "ø" and "Ø", "ß", "ẞ" and "SS", "ς" and "Σ" each match. The order is that of those forms;
+// for ASCII it is the order of SQLite's NOCASE.
+
+// The collation every collection connection carries, as a statement names it
+// ("... COLLATE UNICODE_NOCASE").
+inline constexpr char kUnicodeNoCase[] = "UNICODE_NOCASE";
+
+// Negative, 0 or positive as `left` sorts before, equal to or after `right` ignoring case.
+int compareIgnoringCase(QStringView left, QStringView right);
+
+// Sorts `texts` ascending ignoring case; texts that differ in case only may come in either
+// order.
+void sortIgnoringCase(QStringList &texts);
+
+// Whether `text` starts with `prefix` ignoring case ("Straße" starts with "STRASS").
+bool startsWithIgnoringCase(const QString &text, const QString &prefix);
+
+// Whether every character of `text` is ASCII. Only then do SQLite's NOCASE comparisons, and
+// the indexes built with them, find what compareIgnoringCase finds.
+bool isAscii(QStringView text);
+
+// Registers the collation kUnicodeNoCase on an open SQLite connection; false when the
+// connection is not an open SQLite one or the registration fails.
+bool installUnicodeNoCase(const QSqlDatabase &database);
+
+} // namespace Corvane::DB

@@ -126,6 +126,23 @@ QString replacedIgnoringCase(QString text, const QString &placeholder, const QSt
     return text.replace(placeholder, value, Qt::CaseInsensitive);
 }
 
+// `widgets` in order, each followed by its descendants that the Tab key reaches, in the order
+// the focus chain has them; widgets that the Tab key does not reach themselves are left out.
+QList<QWidget *> withTabStopDescendants(const QList<QWidget *> &widgets)
+{
+    QList<QWidget *> stops;
+    for (QWidget *widget : widgets) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            stops.append(widget);
+        for (QWidget *next = widget->nextInFocusChain(); next != widget;
+             next = next->nextInFocusChain()) {
+            if (widget->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus))
+                stops.append(next);
+        }
+    }
+    return stops;
+}
+
 // Stores `value` with `write` for `collection` unless `read` gives it already; true when it
 // was stored.
 template<typename Stored, typename Value>
@@ -200,6 +217,7 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
     connect(m_mottoLabel, &QLabel::linkActivated, this, &MainWidget::linkActivated);
     connect(qApp, &QApplication::focusChanged, this, &MainWidget::onKeyboardFocusChanged);
     connectBrowsingWidgets();
+    orderTabStops();
 
     m_captureWatcher = new QFileSystemWatcher(this);
     m_captureWatcher->blockSignals(true);
@@ -502,6 +520,7 @@ quint16 MainWidget::addTaskButton(quint16 anchorId)
     const quint16 id = largest + 1;
     insertTaskButton(id, anchorId);
     layoutTaskButtons();
+    orderTabStops();
     return id;
 }
 
@@ -715,6 +734,22 @@ void MainWidget::tabPageSelected(TabBarPage newPage)
         return;
     m_tabBar->update();
     showTabPage(newPage);
+}
+
+// The Tab key goes through the picker as it reads: the left column from the top, the tab bar
+// and its page, My Palette, then the task buttons from left to right.
+void MainWidget::orderTabStops()
+{
+    QList<QWidget *> order {m_collectionSelector, m_colorWheel,   m_moodSelector,
+                            m_cardRoller,         m_searchWidget, m_tabBar};
+    for (QWidget *page : tabPages())
+        order.append(page);
+    order.append(m_myPalette);
+    for (quint16 id : std::as_const(m_taskButtonOrder))
+        order.append(m_taskButtons.value(id));
+    const QList<QWidget *> stops = withTabStopDescendants(order);
+    for (int i = 1; i < stops.size(); ++i)
+        setTabOrder(stops.at(i - 1), stops.at(i));
 }
 
 // Tab pages.

@@ -199,6 +199,8 @@ private:
     bool chooseNearChip(const QUuid &collection, const QColor &color,
                         const QVector<NearestMatch> &matches, DB::ColorEntry &target);
     void startZoomAnimation(const QPoint &from, const QPoint &to);
+    // The order in which the Tab key visits the children, task buttons included.
+    void orderTabStops();
     // Tab pages.
     void createTabPages();
     void connectTabPages();

@@ -906,8 +906,10 @@ void MainWidget::searchForPhrase(const QString &phrase)
     int mood = MoodNone;
     bool exterior = false;
     if (DB::searchPhrase(collection, phrase, pageIndex, rowIndex, segment, mood, exterior)
-        != DB::StatusOk)
+        != DB::StatusOk) {
+        m_searchWidget->searchMissed();
         return;
+    }
 
     // The filters give way where they would hide the card.
     const bool wheelChanged = segment > 0
@@ -933,6 +935,14 @@ void MainWidget::searchForPhrase(const QString &phrase)
         m_moodSelector->update();
     if (cardsChanged)
         refreshCardViews();
+}
+
+// A colour text typed or pasted into the search strip goes where a paste into the card
+// roller goes.
+void MainWidget::searchForColor(const QColor &color)
+{
+    if (!m_cardRoller->goToColor(color))
+        m_searchWidget->searchMissed();
 }
 
 // Goes to a chip the user chose from a capture, switching collection if needed.
@@ -1246,6 +1256,7 @@ void MainWidget::connectBrowsingWidgets()
             &MainWidget::showMtoChangedInteractively);
     connect(m_searchWidget, &SearchWidget::roll, this, &MainWidget::rollCards);
     connect(m_searchWidget, &SearchWidget::searchForPhrase, this, &MainWidget::searchForPhrase);
+    connect(m_searchWidget, &SearchWidget::searchForColor, this, &MainWidget::searchForColor);
     connect(m_tabBar, &TabBarWidget::tabPageSelected, this, &MainWidget::tabPageSelected);
     connect(this, &MainWidget::selectedCollectionChanged, m_collectionSelector,
             &CollectionSelectWidget::selectedCollectionChanged);

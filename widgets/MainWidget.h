@@ -148,6 +148,7 @@ public slots:
     void pageChangedInteractively(int newPage);
     void rowChangedInteractively(int newRow);
     void searchForPhrase(const QString &phrase);
+    void searchForColor(const QColor &color);
     void tabPageSelected(TabBarPage newPage);
     void schemeKindChangedInteractively(SchemeKind scheme);
     void schemeNeutralSubKindChangedInteractively(SchemeKind scheme);

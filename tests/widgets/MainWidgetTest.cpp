@@ -8,6 +8,7 @@
 #include "ModuleValues.h"
 #include "MoodSelectWidget.h"
 #include "RectCorners.h"
+#include "SearchWidget.h"
 #include "SelectNearestColorDialog.h"
 #include "StateStore.h"
 #include "TaskButton.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -433,6 +435,42 @@ void MainWidgetTest::search()
     MainWidget main(&currentMainWidget);
     main.searchForPhrase(phrase);
     QCOMPARE(Navigation::stored(WidgetDeck::normal), after);
+}
+
+void MainWidgetTest::searchStrip_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("missed");
+
+    const QString chipText = WidgetDeck::deckColor(2, 3).name().toUpper();
+    QTest::newRow("code") << "n2-3" << 2 << 3 << false;
+    QTest::newRow("nothing by that name") << "nothing" << 1 << 1 << true;
+    QTest::newRow("pasted chip text") << chipText + "\tN2-3 - Copied" << 2 << 3 << false;
+    QTest::newRow("colour far from every chip") << "#010203" << 1 << 1 << true;
+}
+
+// Return in the search strip goes to the chip a phrase or a colour text names; a miss keeps
+// the text in the box and marks it.
+void MainWidgetTest::searchStrip()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, page);
+    QFETCH(int, row);
+    QFETCH(bool, missed);
+
+    m_deck.reset();
+    Navigation {1, 1, 1, MoodAll, false}.store(WidgetDeck::normal);
+    MainWidget main(&currentMainWidget);
+    QLineEdit *edit = main.searchWidget()->lineEdit();
+    edit->setText(typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    const StateStore store;
+    QCOMPARE(store.pageIndex(WidgetDeck::normal), page);
+    QCOMPARE(store.rowIndex(WidgetDeck::normal), row);
+    QCOMPARE(edit->text(), missed ? typed.toUpper() : QString());
+    QCOMPARE(main.searchWidget()->missNote().isEmpty(), !missed);
 }
 
 void MainWidgetTest::selectNearestColor_data()

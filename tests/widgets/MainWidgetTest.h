@@ -36,6 +36,8 @@ private Q_SLOTS:
     void filters();
     void search_data();
     void search();
+    void searchStrip_data();
+    void searchStrip();
     void selectNearestColor_data();
     void selectNearestColor();
     void captureChoice();

@@ -58,6 +58,8 @@ const Text kTexts[] = {
      "Brukket hvitt\nMyke, tonede hvite"},
     {"tiptext.mood.neutral.button", "Neutrals\nGreys and stones", "Nøytrale\nGrå og stein"},
     {"color.palette.enter.search.text", "Colour name or code", "Fargenavn eller kode"},
+    {"search.phrase.not.found", "No colour named \"%1\"", "Ingen farge heter «%1»"},
+    {"search.color.not.found", "No colour near %1", "Ingen farge i nærheten av %1"},
     {"tab.bar.textures.caption", "Textures", "Strukturer"},
     {"tab.bar.color.vistral.caption", "Trend colours", "Trendfarger"},
     {"tab.bar.products.caption", "Products", "Produkter"},

@@ -13,8 +13,8 @@
 #include "ColorWheelWidget.h"
 #include "FocusMark.h"
 #include "HelpButton.h"
+#include "HelpPage.h"
 #include "InterfaceFonts.h"
-#include "ModuleValues.h"
 #include "MoodSelectWidget.h"
 #include "MyPaletteFullWidget.h"
 #include "MyPaletteWidget.h"
@@ -108,7 +108,12 @@ const QString kMottoTextKey = QStringLiteral("motto");
 const QString kLinkLabelText = QStringLiteral(
     "<a href=\"%1\"><span style=\"text-decoration: none; color: #ffffff;\">%2</span></a>");
 const QString kHelpFileTemplate = QStringLiteral("%1%2qt_temp_XXXXXX.html");
-const QString kAppPlaceholder = QStringLiteral("%APP%");
+const QString kHelpCaptionKey = QStringLiteral("help.page.caption");
+const QString kHelpCaptionText = QStringLiteral("Help");
+const QString kHelpMissingKey = QStringLiteral("help.page.missing");
+const QString kHelpMissingText = QStringLiteral("The help page %1 cannot be found.");
+const QString kHelpNotOpenedKey = QStringLiteral("help.page.not.opened");
+const QString kHelpNotOpenedText = QStringLiteral("The help page %1 could not be opened.");
 const QString kProgramDataPlaceholder = QStringLiteral("%PROGRAMDATA%");
 const QString kPaletteFilterKey = QStringLiteral("common.filedialog.palettefile.filtername");
 const QString kTextFilterKey = QStringLiteral("common.filedialog.textfile.filtername");
@@ -608,15 +613,24 @@ void MainWidget::openHelpFile(const QString &link, const QString &textKey)
         QDesktopServices::openUrl(QUrl::fromLocalFile(file->fileName()));
 }
 
+// A help page that is missing or that the system cannot open is reported, not passed over.
 void MainWidget::helpButtonClicked()
 {
-    QString link = CollectionSettings::helpLink(currentCollection());
-    if (link.contains(kAppPlaceholder, Qt::CaseInsensitive))
-        link = replacedIgnoringCase(link, kAppPlaceholder,
-                                    QFileInfo(moduleFilePath()).canonicalPath());
-    const QUrl url(link);
-    if (url.isValid())
-        QDesktopServices::openUrl(url);
+    const QUrl url = helpPageUrl(currentCollection());
+    if (!url.isValid() || (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile()))
+        reportHelpPageProblem(kHelpMissingKey, kHelpMissingText, url);
+    else if (!QDesktopServices::openUrl(url))
+        reportHelpPageProblem(kHelpNotOpenedKey, kHelpNotOpenedText, url);
+}
+
+void MainWidget::reportHelpPageProblem(const QString &textKey, const QString &englishText,
+                                       const QUrl &url)
+{
+    const QUuid collection = currentCollection();
+    const QString page
+        = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toDisplayString();
+    QMessageBox::warning(this, DB::localeString(collection, kHelpCaptionKey, kHelpCaptionText),
+                         DB::localeString(collection, textKey, englishText).arg(page));
 }
 
 void MainWidget::onMyPaletteChanged()

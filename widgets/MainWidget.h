@@ -21,6 +21,7 @@ class QFileSystemWatcher;
 class QLabel;
 class QPropertyAnimation;
 class QTemporaryFile;
+class QUrl;
 
 namespace Corvane {
 
@@ -193,6 +194,8 @@ private:
     void applyCapturePaths(const QUuid &collection);
     bool overBanner(const QPoint &position) const;
     void openHelpFile(const QString &link, const QString &textKey);
+    // A message naming the help page `url` with the text of `textKey` (English: `englishText`).
+    void reportHelpPageProblem(const QString &textKey, const QString &englishText, const QUrl &url);
     // The repaints and refreshes after the current card or row changed.
     void refreshCardViews();
     bool nearestChip(const QUuid &collection, const QColor &color, DB::ColorEntry &target);

@@ -26,6 +26,10 @@ private Q_SLOTS:
     void helpFiles();
     void helpLink_data();
     void helpLink();
+    void helpPageUrl_data();
+    void helpPageUrl();
+    void helpPageProblems_data();
+    void helpPageProblems();
     void bannerCursor_data();
     void bannerCursor();
     void wheelSegment_data();

@@ -440,12 +440,18 @@ void CardRollerWidget::copyCurrentChip() const
 void CardRollerWidget::pasteColor()
 {
     QColor color;
-    if (!colorFromMimeText(QGuiApplication::clipboard()->mimeData(), color))
-        return;
+    if (colorFromMimeText(QGuiApplication::clipboard()->mimeData(), color))
+        goToColor(color);
+}
+
+bool CardRollerWidget::goToColor(const QColor &color)
+{
     QUuid collection;
     DB::ColorEntry row;
-    if (colorTarget(color, QString(), QString(), collection, row))
-        goToChip(collection, row);
+    if (!colorTarget(color, QString(), QString(), collection, row))
+        return false;
+    goToChip(collection, row);
+    return true;
 }
 
 // Only chips of the current card can be dragged away.

@@ -3,6 +3,7 @@
 #include "ColorPage.h"
 #include "Enums.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QRect>
 #include <QUuid>
@@ -47,6 +48,10 @@ public:
     // The chips of `rowCount` rows stacked in a card rectangle: one pixel between chips,
     // the last chip taking the remainder. A card without rows has no chips.
     static QVector<QRect> chipLayout(const QRect &cardRect, int rowCount);
+
+    // Brings the chip a pasted colour names into view, as a paste into the roller does;
+    // false when no chip is the colour or near enough to it.
+    bool goToColor(const QColor &color);
 
 public slots:
     void selectedCollectionChanged(const QUuid &collectionId);

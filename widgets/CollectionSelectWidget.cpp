@@ -2,6 +2,7 @@
 
 #include "CaptureImport.h"
 #include "Collection.h"
+#include "CollectionListDelegate.h"
 #include "CollectionRegistry.h"
 #include "CxF3Reader.h"
 #include "DropDownButton.h"
@@ -117,6 +118,8 @@ void CollectionSelectWidget::createCollectionList()
 {
     m_collectionList = new QListWidget(parentWidget());
     m_collectionList->setFont(normalFont(kFontStep));
+    m_listDelegate = new CollectionListDelegate(m_collectionList);
+    m_collectionList->setItemDelegate(m_listDelegate);
     for (const QUuid &collection : DB::orderedCollectionUuids()) {
         QSharedPointer<DB::Collection> record;
         if (DB::loadCollection(collection, record) != DB::StatusOk || !record)
@@ -124,6 +127,7 @@ void CollectionSelectWidget::createCollectionList()
         auto *item = new QListWidgetItem(record->name(), m_collectionList);
         item->setData(Qt::UserRole, collection.toString());
         item->setSizeHint(QSize(0, kItemHeight));
+        item->setTextAlignment(Qt::AlignCenter);
     }
     m_collectionList->setFrameStyle(0);
     m_collectionList->setStyleSheet(kListStyleSheet.arg(kListColorFrom.red())
@@ -135,6 +139,24 @@ void CollectionSelectWidget::createCollectionList()
                                         .arg(kListColorTo.blue())
                                         .arg(kListColorTo.alpha()));
     m_collectionList->hide();
+}
+
+QRect CollectionSelectWidget::nameRect() const
+{
+    QRect name = rect();
+    if (m_dropDownButton && !m_dropDownButton->isHidden())
+        name.setRight(m_dropDownButton->x() - 1);
+    return name;
+}
+
+// The names in the list stand where the bar shows the name: centred over the same span.
+void CollectionSelectWidget::alignListNames()
+{
+    const int padding = width() - 1 - nameRect().right();
+    if (padding == m_listDelegate->rightMargin())
+        return;
+    m_listDelegate->setRightMargin(padding);
+    m_collectionList->viewport()->update();
 }
 
 void CollectionSelectWidget::selectedCollectionChanged(const QUuid &collectionId)
@@ -180,6 +202,7 @@ void CollectionSelectWidget::layoutChildren()
         placeAtRight(m_captureButton, area);
     placeAtRight(m_dropDownButton, area);
     placeCollectionList();
+    alignListNames();
     passBackgroundToDropDownButton();
 }
 
@@ -194,13 +217,10 @@ void CollectionSelectWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, m_backgroundImage, 0, 0, width(), height());
-    QRect textRect = rect();
-    if (m_dropDownButton && !m_dropDownButton->isHidden())
-        textRect.setRight(m_dropDownButton->x() - 1);
     painter.setPen(m_textColor);
     // Drawn twice at the same place: a heavier name.
     for (int pass = 0; pass < 2; ++pass)
-        painter.drawText(textRect, Qt::TextSingleLine | Qt::AlignHCenter | Qt::AlignVCenter,
+        painter.drawText(nameRect(), Qt::TextSingleLine | Qt::AlignHCenter | Qt::AlignVCenter,
                          m_collectionName);
     paintFocusMark(painter, *this);
 }

@@ -14,6 +14,7 @@ class QListWidgetItem;
 
 namespace Corvane {
 
+class CollectionListDelegate;
 class DropDownButton;
 class ImageButton;
 
@@ -38,6 +39,8 @@ public:
     DropDownButton *dropDownButton() const { return m_dropDownButton; }
     ImageButton *captureButton() const { return m_captureButton; }
     QListWidget *collectionList() const { return m_collectionList.data(); }
+    // Where the bar centres the collection's name: left of the drop-down button when it shows.
+    QRect nameRect() const;
     // Imports the capture file at `path`: the user chooses among the chips it names, and the
     // chosen one is reported through capsureItemSelectedInteractively.
     void importCaptureFile(const QString &path);
@@ -67,6 +70,7 @@ private:
     void createCollectionList();
     void layoutChildren();
     void placeCollectionList();
+    void alignListNames();
     void passBackgroundToDropDownButton();
     void reportPendingCollection();
     void closeList();
@@ -79,6 +83,7 @@ private:
     QString m_captureFilePath;
     QPointer<QListWidget> m_collectionList;
     QUuid m_pendingCollection;
+    CollectionListDelegate *m_listDelegate = nullptr;
 };
 
 } // namespace Corvane

@@ -13,9 +13,9 @@
 #include "ColorWheelWidget.h"
 #include "FocusMark.h"
 #include "HelpButton.h"
+#include "HelpPage.h"
 #include "InterfaceFonts.h"
 #include "LogCategories.h"
-#include "ModuleValues.h"
 #include "MoodSelectWidget.h"
 #include "MyPaletteFullWidget.h"
 #include "MyPaletteWidget.h"
@@ -109,7 +109,12 @@ const QString kMottoTextKey = QStringLiteral("motto");
 const QString kLinkLabelText = QStringLiteral(
     "<a href=\"%1\"><span style=\"text-decoration: none; color: #ffffff;\">%2</span></a>");
 const QString kHelpFileTemplate = QStringLiteral("%1%2qt_temp_XXXXXX.html");
-const QString kAppPlaceholder = QStringLiteral("%APP%");
+const QString kHelpCaptionKey = QStringLiteral("help.page.caption");
+const QString kHelpCaptionText = QStringLiteral("Help");
+const QString kHelpMissingKey = QStringLiteral("help.page.missing");
+const QString kHelpMissingText = QStringLiteral("The help page %1 cannot be found.");
+const QString kHelpNotOpenedKey = QStringLiteral("help.page.not.opened");
+const QString kHelpNotOpenedText = QStringLiteral("The help page %1 could not be opened.");
 const QString kProgramDataPlaceholder = QStringLiteral("%PROGRAMDATA%");
 const QString kPaletteFilterKey = QStringLiteral("common.filedialog.palettefile.filtername");
 const QString kTextFilterKey = QStringLiteral("common.filedialog.textfile.filtername");
@@ -125,6 +130,23 @@ const QString kTextFilter = QStringLiteral("%1 (*.txt)");
 QString replacedIgnoringCase(QString text, const QString &placeholder, const QString &value)
 {
     return text.replace(placeholder, value, Qt::CaseInsensitive);
+}
+
+// `widgets` in order, each followed by its descendants that the Tab key reaches, in the order
+// the focus chain has them; widgets that the Tab key does not reach themselves are left out.
+QList<QWidget *> withTabStopDescendants(const QList<QWidget *> &widgets)
+{
+    QList<QWidget *> stops;
+    for (QWidget *widget : widgets) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            stops.append(widget);
+        for (QWidget *next = widget->nextInFocusChain(); next != widget;
+             next = next->nextInFocusChain()) {
+            if (widget->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus))
+                stops.append(next);
+        }
+    }
+    return stops;
 }
 
 // Stores `value` with `write` for `collection` unless `read` gives it already; true when it
@@ -201,6 +223,7 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
     connect(m_mottoLabel, &QLabel::linkActivated, this, &MainWidget::linkActivated);
     connect(qApp, &QApplication::focusChanged, this, &MainWidget::onKeyboardFocusChanged);
     connectBrowsingWidgets();
+    orderTabStops();
 
     m_captureWatcher = new QFileSystemWatcher(this);
     m_captureWatcher->blockSignals(true);
@@ -503,6 +526,7 @@ quint16 MainWidget::addTaskButton(quint16 anchorId)
     const quint16 id = largest + 1;
     insertTaskButton(id, anchorId);
     layoutTaskButtons();
+    orderTabStops();
     return id;
 }
 
@@ -590,15 +614,24 @@ void MainWidget::openHelpFile(const QString &link, const QString &textKey)
         QDesktopServices::openUrl(QUrl::fromLocalFile(file->fileName()));
 }
 
+// A help page that is missing or that the system cannot open is reported, not passed over.
 void MainWidget::helpButtonClicked()
 {
-    QString link = CollectionSettings::helpLink(currentCollection());
-    if (link.contains(kAppPlaceholder, Qt::CaseInsensitive))
-        link = replacedIgnoringCase(link, kAppPlaceholder,
-                                    QFileInfo(moduleFilePath()).canonicalPath());
-    const QUrl url(link);
-    if (url.isValid())
-        QDesktopServices::openUrl(url);
+    const QUrl url = helpPageUrl(currentCollection());
+    if (!url.isValid() || (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile()))
+        reportHelpPageProblem(kHelpMissingKey, kHelpMissingText, url);
+    else if (!QDesktopServices::openUrl(url))
+        reportHelpPageProblem(kHelpNotOpenedKey, kHelpNotOpenedText, url);
+}
+
+void MainWidget::reportHelpPageProblem(const QString &textKey, const QString &englishText,
+                                       const QUrl &url)
+{
+    const QUuid collection = currentCollection();
+    const QString page
+        = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toDisplayString();
+    QMessageBox::warning(this, DB::localeString(collection, kHelpCaptionKey, kHelpCaptionText),
+                         DB::localeString(collection, textKey, englishText).arg(page));
 }
 
 void MainWidget::onMyPaletteChanged()
@@ -716,6 +749,22 @@ void MainWidget::tabPageSelected(TabBarPage newPage)
         return;
     m_tabBar->update();
     showTabPage(newPage);
+}
+
+// The Tab key goes through the picker as it reads: the left column from the top, the tab bar
+// and its page, My Palette, then the task buttons from left to right.
+void MainWidget::orderTabStops()
+{
+    QList<QWidget *> order {m_collectionSelector, m_colorWheel,   m_moodSelector,
+                            m_cardRoller,         m_searchWidget, m_tabBar};
+    for (QWidget *page : tabPages())
+        order.append(page);
+    order.append(m_myPalette);
+    for (quint16 id : std::as_const(m_taskButtonOrder))
+        order.append(m_taskButtons.value(id));
+    const QList<QWidget *> stops = withTabStopDescendants(order);
+    for (int i = 1; i < stops.size(); ++i)
+        setTabOrder(stops.at(i - 1), stops.at(i));
 }
 
 // Tab pages.
@@ -872,8 +921,10 @@ void MainWidget::searchForPhrase(const QString &phrase)
     int mood = MoodNone;
     bool exterior = false;
     if (DB::searchPhrase(collection, phrase, pageIndex, rowIndex, segment, mood, exterior)
-        != DB::StatusOk)
+        != DB::StatusOk) {
+        m_searchWidget->searchMissed();
         return;
+    }
 
     // The filters give way where they would hide the card.
     const bool wheelChanged = segment > 0
@@ -899,6 +950,14 @@ void MainWidget::searchForPhrase(const QString &phrase)
         m_moodSelector->update();
     if (cardsChanged)
         refreshCardViews();
+}
+
+// A colour text typed or pasted into the search strip goes where a paste into the card
+// roller goes.
+void MainWidget::searchForColor(const QColor &color)
+{
+    if (!m_cardRoller->goToColor(color))
+        m_searchWidget->searchMissed();
 }
 
 // Goes to a chip the user chose from a capture, switching collection if needed.
@@ -1212,6 +1271,7 @@ void MainWidget::connectBrowsingWidgets()
             &MainWidget::showMtoChangedInteractively);
     connect(m_searchWidget, &SearchWidget::roll, this, &MainWidget::rollCards);
     connect(m_searchWidget, &SearchWidget::searchForPhrase, this, &MainWidget::searchForPhrase);
+    connect(m_searchWidget, &SearchWidget::searchForColor, this, &MainWidget::searchForColor);
     connect(m_tabBar, &TabBarWidget::tabPageSelected, this, &MainWidget::tabPageSelected);
     connect(this, &MainWidget::selectedCollectionChanged, m_collectionSelector,
             &CollectionSelectWidget::selectedCollectionChanged);

@@ -21,6 +21,7 @@ class QFileSystemWatcher;
 class QLabel;
 class QPropertyAnimation;
 class QTemporaryFile;
+class QUrl;
 
 namespace Corvane {
 
@@ -148,6 +149,7 @@ public slots:
     void pageChangedInteractively(int newPage);
     void rowChangedInteractively(int newRow);
     void searchForPhrase(const QString &phrase);
+    void searchForColor(const QColor &color);
     void tabPageSelected(TabBarPage newPage);
     void schemeKindChangedInteractively(SchemeKind scheme);
     void schemeNeutralSubKindChangedInteractively(SchemeKind scheme);
@@ -192,6 +194,8 @@ private:
     void applyCapturePaths(const QUuid &collection);
     bool overBanner(const QPoint &position) const;
     void openHelpFile(const QString &link, const QString &textKey);
+    // A message naming the help page `url` with the text of `textKey` (English: `englishText`).
+    void reportHelpPageProblem(const QString &textKey, const QString &englishText, const QUrl &url);
     // The repaints and refreshes after the current card or row changed.
     void refreshCardViews();
     bool nearestChip(const QUuid &collection, const QColor &color, DB::ColorEntry &target);
@@ -199,6 +203,8 @@ private:
     bool chooseNearChip(const QUuid &collection, const QColor &color,
                         const QVector<NearestMatch> &matches, DB::ColorEntry &target);
     void startZoomAnimation(const QPoint &from, const QPoint &to);
+    // The order in which the Tab key visits the children, task buttons included.
+    void orderTabStops();
     // Tab pages.
     void createTabPages();
     void connectTabPages();

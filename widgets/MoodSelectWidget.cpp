@@ -295,6 +295,23 @@ void MoodSelectWidget::paintMoodButton(QPainter &painter, const QUuid &collectio
     painter.drawImage(rect, mood == selected ? images.selected : images.normal);
 }
 
+QRect MoodSelectWidget::tickRect(const QRect &labelRect) const
+{
+    return QRect(
+        QPoint(labelRect.left(), labelRect.top() + (labelRect.height() - m_tickImage.height()) / 2),
+        m_tickImage.size());
+}
+
+QRect MoodSelectWidget::offBoxRect(const QRect &labelRect) const
+{
+    const QRect tick = tickRect(labelRect);
+    const int side = std::min(tick.width(), tick.height());
+    QRect box(0, 0, side, side);
+    box.moveCenter(tick.center());
+    return box;
+}
+
+// Off, a switch shows an empty box where its tick goes, so that it reads as a switch.
 void MoodSelectWidget::paintTickLabel(QPainter &painter, const QRect &rect, const QString &text,
                                       bool ticked) const
 {
@@ -302,9 +319,16 @@ void MoodSelectWidget::paintTickLabel(QPainter &painter, const QRect &rect, cons
     const QRect textRect = rectFromCorners(rect.left() + m_tickImage.width() + kTickGap, rect.top(),
                                            rect.right(), rect.bottom());
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text);
-    if (ticked)
-        painter.drawImage(rect.left(), rect.top() + (rect.height() - m_tickImage.height()) / 2,
-                          m_tickImage);
+    if (ticked) {
+        painter.drawImage(tickRect(rect).topLeft(), m_tickImage);
+        return;
+    }
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kLabelColor, 0));
+    painter.drawRect(offBoxRect(rect).adjusted(0, 0, -1, -1));
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
 // The tick means that made-to-order chips are hidden.

@@ -38,6 +38,10 @@ public:
     QLine rowLine() const { return m_rowLine; }
     QLine columnLine() const { return m_columnLine; }
     QLine exteriorLine() const { return m_exteriorLine; }
+    // Where a switch of `labelRect` (all moods, exterior, made-to-order) shows its tick when
+    // on, and the empty box that stands for it when off.
+    QRect tickRect(const QRect &labelRect) const;
+    QRect offBoxRect(const QRect &labelRect) const;
 
 public slots:
     void selectedCollectionChanged(const QUuid &collectionId);

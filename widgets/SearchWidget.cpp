@@ -1,8 +1,10 @@
 #include "SearchWidget.h"
 
+#include "ColorText.h"
 #include "FocusMark.h"
 #include "InterfaceFonts.h"
 #include "RectCorners.h"
+#include "RichToolTip.h"
 #include "RollButton.h"
 #include "SearchQueries.h"
 #include "StateStore.h"
@@ -13,6 +15,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTimer>
+#include <QToolTip>
 
 namespace Corvane {
 
@@ -28,9 +32,16 @@ constexpr qreal kFrameRadius = 7.0;
 
 const QColor kFrameShadeColor(45, 45, 45, 96);
 const QColor kFrameColor(45, 45, 45);
+// A search that found nothing: the frame in a warning orange.
+const QColor kMissShadeColor(255, 152, 0, 128);
+const QColor kMissColor(255, 152, 0);
 const QColor kPlaceholderColor(255, 255, 255, 128);
 const QString kGlassKey = QStringLiteral("image.widget.search.magnifying.glass");
 const QString kPlaceholderKey = QStringLiteral("color.palette.enter.search.text");
+const QString kPhraseMissKey = QStringLiteral("search.phrase.not.found");
+const QString kPhraseMissText = QStringLiteral("No colour named \"%1\"");
+const QString kColorMissKey = QStringLiteral("search.color.not.found");
+const QString kColorMissText = QStringLiteral("No colour near %1");
 // A sample with an accent above and a descender below: the height a line of text needs.
 const QString kTallSample = QStringLiteral("\u00C3\u0081g");
 
@@ -58,6 +69,7 @@ SearchWidget::SearchWidget(QWidget *parent) : QWidget(parent)
     connect(m_backwardButton, &QAbstractButton::clicked, this,
             &SearchWidget::rollBackwardButtonClicked);
     connect(m_lineEdit, &QLineEdit::returnPressed, this, &SearchWidget::searchPhraseReturnPressed);
+    connect(m_lineEdit, &QLineEdit::textChanged, this, &SearchWidget::clearMiss);
 
     reload(StateStore().uuidOfLastUsedCollection());
 }
@@ -75,6 +87,7 @@ void SearchWidget::selectedCollectionChanged(const QUuid &collectionId)
 // A collection without completion words keeps the completer of the one before.
 void SearchWidget::reload(const QUuid &collection)
 {
+    clearMiss();
     m_glassImage = DB::systemThemeImage(kGlassKey, size());
     m_lineEdit->setPlaceholderText(DB::localeString(collection, kPlaceholderKey));
     QStringList words;
@@ -147,11 +160,12 @@ void SearchWidget::paintEvent(QPaintEvent *)
     const QRect inner = rectFromCorners(1, 1, right - 1, h - 3);
     painter.setBrush(Qt::NoBrush);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(kFrameShadeColor);
+    const bool missed = !m_missNote.isEmpty();
+    painter.setPen(missed ? kMissShadeColor : kFrameShadeColor);
     painter.drawRoundedRect(inner, kFrameRadius, kFrameRadius);
     painter.drawRoundedRect(rectFromCorners(0, 0, right, h - 2), kFrameRadius, kFrameRadius);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(kFrameColor, 0));
+    painter.setPen(QPen(missed ? kMissColor : kFrameColor, 0));
     painter.drawRoundedRect(inner, kFrameRadius, kFrameRadius);
     // Escape and Return leave the focus on the strip.
     paintFocusMark(painter, *this);
@@ -165,6 +179,10 @@ bool SearchWidget::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::FocusIn:
         m_lineEdit->setFont(normalFont(kFontStep));
+        // Back in a box that holds a miss: a new phrase typed or pasted replaces the old one.
+        // After the click that brought the focus, which would place the cursor.
+        if (!m_missNote.isEmpty())
+            QTimer::singleShot(0, m_lineEdit, &QLineEdit::selectAll);
         break;
     case QEvent::FocusOut:
         if (m_lineEdit->text().isEmpty())
@@ -194,13 +212,58 @@ void SearchWidget::rollBackwardButtonClicked()
     emit roll(DirectionBackward);
 }
 
-// The validator keeps the phrase in upper case; an empty phrase is emitted as well.
+// The validator keeps the phrase in upper case; an empty phrase is emitted as well. A colour
+// text, as a chip's Ctrl+C copies it, searches for that colour. The receiver reports a miss
+// through searchMissed before the signal returns.
 void SearchWidget::searchPhraseReturnPressed()
 {
     const QString phrase = m_lineEdit->text().trimmed();
-    m_lineEdit->clear();
-    setFocus(Qt::OtherFocusReason);
-    emit searchForPhrase(phrase);
+    const QUuid collection = StateStore().uuidOfLastUsedCollection();
+    clearMiss();
+    m_missReported = false;
+    QColor color;
+    QString note;
+    if (parseColorText(phrase, color)) {
+        note = DB::localeString(collection, kColorMissKey, kColorMissText).arg(colorText(color));
+        emit searchForColor(color);
+    } else {
+        note = DB::localeString(collection, kPhraseMissKey, kPhraseMissText).arg(phrase);
+        emit searchForPhrase(phrase);
+    }
+    finishSearch(m_missReported && !phrase.isEmpty(), note);
+    m_missReported = false;
+}
+
+void SearchWidget::searchMissed()
+{
+    m_missReported = true;
+}
+
+void SearchWidget::finishSearch(bool missed, const QString &note)
+{
+    if (!missed) {
+        m_lineEdit->clear();
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_missNote = note;
+    // Typing or pasting anew replaces the text; the arrow keys keep it for editing.
+    m_lineEdit->selectAll();
+    m_lineEdit->setToolTip(richToolTip(note.toHtmlEscaped()));
+    update();
+    showRichToolTip(m_lineEdit->mapToGlobal(QPoint(0, m_lineEdit->height())), note.toHtmlEscaped(),
+                    m_lineEdit);
+}
+
+// Editing the text, or another collection, takes the mark away.
+void SearchWidget::clearMiss()
+{
+    if (m_missNote.isEmpty())
+        return;
+    m_missNote.clear();
+    m_lineEdit->setToolTip(QString());
+    QToolTip::hideText();
+    update();
 }
 
 } // namespace Corvane

@@ -2,6 +2,7 @@
 
 #include "Enums.h"
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QUuid>
@@ -15,7 +16,9 @@ class RollButton;
 
 // The strip above the card roller: a magnifying glass, a frameless upper-case edit with
 // inline completion over the window's background, and the two roll buttons. Return hands
-// the trimmed phrase to the main widget; the roll buttons ask for the next or previous card.
+// the trimmed phrase to the main widget, or the colour of a pasted colour text ("#RRGGBB",
+// alone or with a tab and a label); the roll buttons ask for the next or previous card. A
+// search that finds nothing keeps its text, and the strip marks the miss until it is edited.
 class SearchWidget : public QWidget
 {
     Q_OBJECT
@@ -32,13 +35,18 @@ public:
     RollButton *backwardButton() const { return m_backwardButton; }
     RollButton *forwardButton() const { return m_forwardButton; }
     QRect glassRect() const { return m_glassRect; }
+    // The note on the search that found nothing; empty while no miss is marked.
+    QString missNote() const { return m_missNote; }
 
 public slots:
     void selectedCollectionChanged(const QUuid &collectionId);
+    // The search just handed out found nothing: the text stays and the miss is marked.
+    void searchMissed();
 
 signals:
     void roll(Direction dir);
     void searchForPhrase(const QString &phrase);
+    void searchForColor(const QColor &color);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -49,12 +57,16 @@ private slots:
     void rollForwardButtonClicked();
     void rollBackwardButtonClicked();
     void searchPhraseReturnPressed();
+    void clearMiss();
 
 private:
     void reload(const QUuid &collection);
     void layoutChildren();
     // The background under the edit, or a null pixmap.
     QPixmap backgroundUnderEdit() const;
+    // After a search: a miss keeps the text in the edit, selected and with the focus, and
+    // shows `note`; anything else empties the edit and gives the focus to the strip.
+    void finishSearch(bool missed, const QString &note);
 
     QImage m_backgroundImage;
     QImage m_glassImage;
@@ -62,6 +74,9 @@ private:
     QLineEdit *m_lineEdit = nullptr;
     RollButton *m_backwardButton = nullptr;
     RollButton *m_forwardButton = nullptr;
+    // Set by searchMissed while a search is handed out.
+    bool m_missReported = false;
+    QString m_missNote;
 };
 
 } // namespace Corvane

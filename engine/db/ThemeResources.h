@@ -15,6 +15,9 @@ namespace Corvane::DB {
 
 // The text stored for `key`, or the key itself when there is none.
 QString localeString(const QUuid &collection, const QString &key);
+// The text stored for `key`, or `fallback` when there is none: for texts that collections
+// made before the key existed lack.
+QString localeString(const QUuid &collection, const QString &key, const QString &fallback);
 
 // 0 with the item's bytes in `out`; -1 when the item is missing or not stored as a blob;
 // or the negative code of ensureConnection.

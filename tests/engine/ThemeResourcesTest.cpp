@@ -79,6 +79,9 @@ void ThemeResourcesTest::localeStrings()
     fixture.activate();
 
     QCOMPARE(localeString(kDeckA, askedKey), expected);
+    // Where the key itself would show, a fallback text shows instead.
+    const QString fallback = QStringLiteral("Fallback");
+    QCOMPARE(localeString(kDeckA, askedKey, fallback), expected == askedKey ? fallback : expected);
 }
 
 void ThemeResourcesTest::themeColors_data()

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 using namespace Corvane;
@@ -134,6 +136,40 @@ void CollectionSelectTest::choosing()
     for (const QList<QVariant> &arguments : spy)
         emitted << arguments.first().toUuid();
     QCOMPARE(emitted, chosen);
+}
+
+// The names in the open list are centred over the span the bar centres its name in, so the
+// one chosen stays in its place; they do not hug the left edge.
+void CollectionSelectTest::listNamesStandUnderTheName()
+{
+    ShownSelector shown;
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+    QTest::mouseClick(shown.selector->dropDownButton(), Qt::LeftButton);
+    QVERIFY(shown.list()->isVisible());
+    const QImage list = shown.list()->viewport()->grab().toImage();
+    const int nameCentre = shown.selector->nameRect().center().x();
+    for (int row = 0; row < shown.list()->count(); ++row) {
+        if (row == shown.list()->currentRow())
+            continue;
+        const QRect item = shown.itemRect(row);
+        int left = item.right();
+        int right = item.left();
+        for (int y = item.top(); y <= item.bottom(); ++y) {
+            for (int x = item.left(); x <= item.right(); ++x) {
+                if (qGray(list.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        QVERIFY2(left <= right, qPrintable(shown.list()->item(row)->text()));
+        QVERIFY2(qAbs((left + right) / 2 - nameCentre) <= 2,
+                 qPrintable(QStringLiteral("%1: %2 to %3, name centred at %4")
+                                .arg(shown.list()->item(row)->text())
+                                .arg(left)
+                                .arg(right)
+                                .arg(nameCentre)));
+    }
 }
 
 void CollectionSelectTest::choosingByKeys_data()

@@ -15,6 +15,7 @@ private Q_SLOTS:
     void collectionList();
     void choosing_data();
     void choosing();
+    void listNamesStandUnderTheName();
     void choosingByKeys_data();
     void choosingByKeys();
     void closesOnFocusLoss();

@@ -1,17 +1,30 @@
 #include "FocusStopsTest.h"
 
 #include "CapsureSelectDialog.h"
+#include "CardRollerWidget.h"
+#include "CollectionSelectWidget.h"
+#include "ColorSchemerDuvalineWidget.h"
+#include "ColorSchemerWidget.h"
 #include "ColorVistralWidget.h"
+#include "ColorWheelWidget.h"
 #include "MainWidget.h"
+#include "MoodSelectWidget.h"
 #include "MyPaletteFullWidget.h"
+#include "MyPaletteWidget.h"
+#include "ProductsWidget.h"
+#include "SearchWidget.h"
 #include "SelectNearestColorDialog.h"
 #include "StateStore.h"
+#include "TabBarWidget.h"
+#include "TaskButton.h"
 #include "TestDecks.h"
 #include "TexturesWidget.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Corvane;
@@ -77,6 +90,39 @@ QString describe(const QWidget &widget)
         .arg(QLatin1String(widget.metaObject()->className()))
         .arg(widget.mapTo(widget.window(), QPoint(0, 0)).x())
         .arg(widget.mapTo(widget.window(), QPoint(0, 0)).y());
+}
+
+// The part of the picker a focus stop belongs to, by the names the Tab order is told in.
+QString pickerPart(const MainWidget &main, const QWidget *stop)
+{
+    if (stop == &main)
+        return QStringLiteral("picker");
+    const QList<QPair<const QWidget *, QString>> parts {
+        {main.collectionSelector(), QStringLiteral("collection bar")},
+        {main.colorWheel(), QStringLiteral("wheel")},
+        {main.moodSelector(), QStringLiteral("moods")},
+        {main.cardRoller(), QStringLiteral("roller")},
+        {main.searchWidget(), QStringLiteral("search")},
+        {main.tabBar(), QStringLiteral("tab bar")},
+        {main.schemer(), QStringLiteral("page")},
+        {main.duvalinSchemer(), QStringLiteral("page")},
+        {main.productsPage(), QStringLiteral("page")},
+        {main.trendColorsPage(), QStringLiteral("page")},
+        {main.texturesPage(), QStringLiteral("page")},
+        {main.myPalette()->descriptionEdit(), QStringLiteral("description")},
+        {main.myPalette(), QStringLiteral("My Palette")},
+    };
+    for (const auto &part : parts) {
+        if (part.first == stop || part.first->isAncestorOf(stop))
+            return part.second;
+    }
+    const QList<quint16> buttons = main.taskButtonOrder();
+    const QStringList names {"Save", "Load", "Select", "Cancel", "Help"};
+    for (int i = 0; i < buttons.size(); ++i) {
+        if (static_cast<const QWidget *>(main.taskButton(buttons.at(i))) == stop)
+            return names.value(i);
+    }
+    return describe(*stop);
 }
 
 } // namespace
@@ -167,4 +213,58 @@ void FocusStopsTest::mainWidgetMarksTabFocusOnly()
     main->setFocus(Qt::FocusReason(reason));
     QTRY_VERIFY(main->hasFocus());
     QCOMPARE(main->grab().toImage() != before, marked);
+}
+
+void FocusStopsTest::tabOrder_data()
+{
+    QTest::addColumn<QUuid>("collection");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("backward");
+    QTest::newRow("colour schemes") << WidgetDeck::normal << int(PageOfColorSchemes) << false;
+    QTest::newRow("products") << WidgetDeck::normal << int(PageOfProducts) << false;
+    QTest::newRow("duvalin colour schemes")
+        << WidgetDeck::duvalin << int(PageOfColorSchemes) << false;
+    QTest::newRow("colour schemes, Shift+Tab")
+        << WidgetDeck::normal << int(PageOfColorSchemes) << true;
+}
+
+// Tab visits the picker as it reads, with select and cancel added as the picker window adds
+// them; Shift+Tab goes the same way back. Real key presses: a stop that kept the Tab key to
+// itself would show too.
+void FocusStopsTest::tabOrder()
+{
+    QFETCH(QUuid, collection);
+    QFETCH(int, page);
+    QFETCH(bool, backward);
+    m_deck.reset(collection);
+    StateStore().setTabPageIndex(collection, page);
+    QWidget window;
+    auto *main = new MainWidget(&currentMainWidget, &window);
+    const quint16 select = main->addTaskButton(2);
+    main->addTaskButton(select);
+    // Save takes the focus only while My Palette holds a chip.
+    main->myPalette()->insertChip(collection, WidgetDeck::chip(collection, 1, 1));
+    window.resize(main->size());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    main->collectionSelector()->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int press = 0; press < 40; ++press) {
+        const QString part = pickerPart(*main, QApplication::focusWidget());
+        if (visited.isEmpty() || visited.last() != part)
+            visited << part;
+        if (visited.size() > 1 && part == visited.first())
+            break;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        backward ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    QStringList expected {"collection bar", "wheel",   "moods",  "roller",
+                          "search",         "tab bar", "page",   "My Palette",
+                          "description",    "Save",    "Load",   "Select",
+                          "Cancel",         "Help",    "picker", "collection bar"};
+    if (backward)
+        std::reverse(expected.begin(), expected.end());
+    QCOMPARE(visited.join(QStringLiteral(", ")), expected.join(QStringLiteral(", ")));
 }

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void everyStopIsMarked();
     void mainWidgetMarksTabFocusOnly_data();
     void mainWidgetMarksTabFocusOnly();
+    void tabOrder_data();
+    void tabOrder();
 
 private:
     Corvane::Test::WidgetDeck m_deck;

@@ -4,19 +4,24 @@
 #include "CardRollerWidget.h"
 #include "ColorWheelWidget.h"
 #include "DialogAnswer.h"
+#include "HelpPage.h"
 #include "MainWidget.h"
 #include "ModuleValues.h"
 #include "MoodSelectWidget.h"
 #include "RectCorners.h"
+#include "SearchWidget.h"
 #include "SelectNearestColorDialog.h"
 #include "StateStore.h"
 #include "TaskButton.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -258,7 +263,7 @@ void MainWidgetTest::helpLink_data()
 }
 
 // The help button opens the collection's help link with "%APP%" replaced by the library's
-// folder.
+// folder, as a file URL of three slashes.
 void MainWidgetTest::helpLink()
 {
     QFETCH(QUuid, collection);
@@ -267,17 +272,101 @@ void MainWidgetTest::helpLink()
     QTemporaryDir moduleFolder;
     const QString module = moduleFolder.filePath(QStringLiteral("Halvorn.so"));
     QFile(module).open(QIODevice::WriteOnly);
+    const QString folder = QFileInfo(module).canonicalPath();
+    QVERIFY(QDir(folder).mkpath(QFileInfo(folder + path).path()));
+    QFile(folder + path).open(QIODevice::WriteOnly);
     setModuleFilePath(module);
     m_deck.reset(collection);
     m_openedUrls.clear();
     MainWidget main(&currentMainWidget);
     QTest::mouseClick(main.taskButton(3), Qt::LeftButton);
-    const QString folder = QFileInfo(module).canonicalPath();
-    QCOMPARE(m_openedUrls, (QList<QUrl> {QUrl(QStringLiteral("file:///") + folder + path)}));
+    QCOMPARE(m_openedUrls, (QList<QUrl> {QUrl::fromLocalFile(folder + path)}));
+    QVERIFY(m_openedUrls.first().toString().startsWith(QStringLiteral("file:///") + folder.mid(1)));
 
     // The banner opens the header link where there is one.
     QTest::mouseClick(&main, Qt::LeftButton, Qt::NoModifier, QPoint(400, 30));
     QCOMPARE(m_openedUrls.size(), collection == WidgetDeck::duvalin ? 2 : 1);
+}
+
+void MainWidgetTest::helpPageUrl_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("url");
+
+    QTest::newRow("three slashes") << "file:///%APP%/help/en/index.html"
+                                   << "/opt/tessary"
+                                   << "file:///opt/tessary/help/en/index.html";
+    QTest::newRow("two slashes") << "file://%APP%/help.html"
+                                 << "/opt/tessary"
+                                 << "file:///opt/tessary/help.html";
+    QTest::newRow("placeholder in lower case") << "FILE:///%app%/help.html"
+                                               << "/opt/tessary"
+                                               << "file:///opt/tessary/help.html";
+    QTest::newRow("folder with a blank and a hash")
+        << "file:///%APP%/help/en/index.html"
+        << "/opt/my tools#2"
+        << "file:///opt/my%20tools%232/help/en/index.html";
+    QTest::newRow("page anchor") << "file:///%APP%/help/en/index.html#keys"
+                                 << "/opt/tessary"
+                                 << "file:///opt/tessary/help/en/index.html#keys";
+    QTest::newRow("web page") << "https://example.org/help"
+                              << "/opt/tessary"
+                              << "https://example.org/help";
+}
+
+// A help link becomes the URL of a page next to the library, whatever the folder's name holds.
+void MainWidgetTest::helpPageUrl()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, folder);
+    QFETCH(QString, url);
+    const QUrl page = Corvane::helpPageUrl(link, folder);
+    QVERIFY(page.isValid());
+    QCOMPARE(page.toString(QUrl::FullyEncoded), url);
+    if (page.isLocalFile())
+        QVERIFY(page.toLocalFile().startsWith(folder + QLatin1Char('/')));
+}
+
+void MainWidgetTest::helpPageProblems_data()
+{
+    QTest::addColumn<bool>("pageThere");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("page missing") << false << "The help page %1 cannot be found.";
+    QTest::newRow("no program opens the page") << true << "The help page %1 could not be opened.";
+}
+
+// A help page that is missing or that nothing opens is reported by name (in English where
+// the collection lacks the text); nothing is opened.
+void MainWidgetTest::helpPageProblems()
+{
+    QFETCH(bool, pageThere);
+    QFETCH(QString, message);
+
+    QTemporaryDir moduleFolder;
+    const QString module = moduleFolder.filePath(QStringLiteral("Halvorn.so"));
+    QFile(module).open(QIODevice::WriteOnly);
+    const QString page = QFileInfo(module).canonicalPath() + QStringLiteral("/docs/help.html");
+    if (pageThere) {
+        QVERIFY(QDir().mkpath(QFileInfo(page).path()));
+        QFile(page).open(QIODevice::WriteOnly);
+        // Without a handler the offscreen platform opens no file.
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+    setModuleFilePath(module);
+    m_deck.reset(WidgetDeck::duvalin);
+    m_openedUrls.clear();
+    MainWidget main(&currentMainWidget);
+    QString shown;
+    Corvane::Test::DialogAnswer<QMessageBox> answer([&shown](QMessageBox *box) {
+        shown = box->text();
+        box->accept();
+    });
+    QTest::mouseClick(main.taskButton(3), Qt::LeftButton);
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+    QVERIFY(answer.answered());
+    QCOMPARE(shown, message.arg(page));
+    QVERIFY(m_openedUrls.isEmpty());
 }
 
 void MainWidgetTest::bannerCursor_data()
@@ -433,6 +522,42 @@ void MainWidgetTest::search()
     MainWidget main(&currentMainWidget);
     main.searchForPhrase(phrase);
     QCOMPARE(Navigation::stored(WidgetDeck::normal), after);
+}
+
+void MainWidgetTest::searchStrip_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("missed");
+
+    const QString chipText = WidgetDeck::deckColor(2, 3).name().toUpper();
+    QTest::newRow("code") << "n2-3" << 2 << 3 << false;
+    QTest::newRow("nothing by that name") << "nothing" << 1 << 1 << true;
+    QTest::newRow("pasted chip text") << chipText + "\tN2-3 - Copied" << 2 << 3 << false;
+    QTest::newRow("colour far from every chip") << "#010203" << 1 << 1 << true;
+}
+
+// Return in the search strip goes to the chip a phrase or a colour text names; a miss keeps
+// the text in the box and marks it.
+void MainWidgetTest::searchStrip()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, page);
+    QFETCH(int, row);
+    QFETCH(bool, missed);
+
+    m_deck.reset();
+    Navigation {1, 1, 1, MoodAll, false}.store(WidgetDeck::normal);
+    MainWidget main(&currentMainWidget);
+    QLineEdit *edit = main.searchWidget()->lineEdit();
+    edit->setText(typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    const StateStore store;
+    QCOMPARE(store.pageIndex(WidgetDeck::normal), page);
+    QCOMPARE(store.rowIndex(WidgetDeck::normal), row);
+    QCOMPARE(edit->text(), missed ? typed.toUpper() : QString());
+    QCOMPARE(main.searchWidget()->missNote().isEmpty(), !missed);
 }
 
 void MainWidgetTest::selectNearestColor_data()

@@ -26,6 +26,10 @@ private Q_SLOTS:
     void helpFiles();
     void helpLink_data();
     void helpLink();
+    void helpPageUrl_data();
+    void helpPageUrl();
+    void helpPageProblems_data();
+    void helpPageProblems();
     void bannerCursor_data();
     void bannerCursor();
     void wheelSegment_data();
@@ -36,6 +40,8 @@ private Q_SLOTS:
     void filters();
     void search_data();
     void search();
+    void searchStrip_data();
+    void searchStrip();
     void selectNearestColor_data();
     void selectNearestColor();
     void captureChoice();

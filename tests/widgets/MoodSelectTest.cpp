@@ -232,3 +232,41 @@ void MoodSelectTest::mtoTick()
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.last().first().toBool(), !showMto);
 }
+
+void MoodSelectTest::switchesShowTheirState_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("on");
+    for (const bool on : {false, true}) {
+        const char *const state = on ? "on" : "off";
+        QTest::addRow("all moods %s", state) << "all" << on;
+        QTest::addRow("exterior colours %s", state) << "exterior" << on;
+        QTest::addRow("hide made-to-order colours %s", state) << "mto" << on;
+    }
+}
+
+// A switch that is off shows an empty box in the place of its tick (the tick is a white
+// placeholder here), so that it reads as a switch.
+void MoodSelectTest::switchesShowTheirState()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, on);
+    const bool duvalin = name == QLatin1String("mto");
+    const QUuid collection = duvalin ? WidgetDeck::duvalin : WidgetDeck::normal;
+    m_deck.reset(collection);
+    const StateStore store;
+    store.setMoodFilter(collection, name == QLatin1String("all") && on ? MoodAll : MoodCalm);
+    store.setExteriorColors(collection, name == QLatin1String("exterior") && on);
+    store.setShowMto(collection, !(duvalin && on));
+    MoodSelectWidget panel;
+
+    const QRect label = duvalin        ? panel.mtoRect()
+        : name == QLatin1String("all") ? panel.allMoodsRect()
+                                       : panel.exteriorRect();
+    const QRect box = panel.offBoxRect(label);
+    QVERIFY(panel.tickRect(label).contains(box));
+    const QImage image = panel.grab().toImage();
+    const QColor boxEdge = image.pixelColor(box.left(), box.center().y());
+    QCOMPARE(image.pixelColor(panel.tickRect(label).center()) == QColor(Qt::white), on);
+    QCOMPARE(boxEdge == QColor(188, 188, 188), !on);
+}

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void press();
     void mtoTick_data();
     void mtoTick();
+    void switchesShowTheirState_data();
+    void switchesShowTheirState();
 
 private:
     Corvane::Test::WidgetDeck m_deck;

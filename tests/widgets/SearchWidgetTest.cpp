@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -94,6 +95,101 @@ void SearchWidgetTest::returnHandsPhrase()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.first().first().toString(), phrase);
     QVERIFY(search.lineEdit()->text().isEmpty());
+}
+
+void SearchWidgetTest::colorTextSearchesColor_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QColor>("color"); // invalid: a phrase search
+    QTest::newRow("colour alone") << "#a1b2c3" << QColor(0xA1, 0xB2, 0xC3);
+    QTest::newRow("chip text as Ctrl+C copies it")
+        << "#A1B2C3\tTC 022-4 - Mid Terracotta Ember" << QColor(0xA1, 0xB2, 0xC3);
+    QTest::newRow("with blanks around") << "  #A1B2C3 " << QColor(0xA1, 0xB2, 0xC3);
+    QTest::newRow("label without a tab is a phrase") << "#A1B2C3 Ember" << QColor();
+    QTest::newRow("five digits are a phrase") << "#A1B2C" << QColor();
+}
+
+// A colour text pasted into the box gets through the edit and searches for its colour.
+void SearchWidgetTest::colorTextSearchesColor()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QColor, color);
+    m_deck.reset();
+    SearchWidget search;
+    QSignalSpy colors(&search, &SearchWidget::searchForColor);
+    QSignalSpy phrases(&search, &SearchWidget::searchForPhrase);
+    QGuiApplication::clipboard()->setText(pasted);
+    search.lineEdit()->paste();
+    QCOMPARE(search.lineEdit()->text(), pasted.toUpper());
+    QTest::keyClick(search.lineEdit(), Qt::Key_Return);
+    QCOMPARE(colors.count(), color.isValid() ? 1 : 0);
+    QCOMPARE(phrases.count(), color.isValid() ? 0 : 1);
+    if (color.isValid())
+        QCOMPARE(colors.first().first().value<QColor>(), color);
+}
+
+void SearchWidgetTest::missIsMarked_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("note"); // empty: nothing marked, the edit is emptied
+    QTest::newRow("found") << "n2-1" << true << "";
+    QTest::newRow("phrase not found") << "nowhere" << false << "No colour named \"NOWHERE\"";
+    QTest::newRow("colour not found") << "#123456\tx" << false << "No colour near #123456";
+    QTest::newRow("empty phrase") << "" << false << "";
+}
+
+// A miss keeps the text (selected) and the focus in the edit, turns the frame orange and explains
+// itself in a tool tip (in English where the collection lacks the text); editing takes it away.
+void SearchWidgetTest::missIsMarked()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, found);
+    QFETCH(QString, note);
+    m_deck.reset();
+    QWidget window;
+    auto *search = new SearchWidget(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto reportMiss = [search, found]() {
+        if (!found)
+            search->searchMissed();
+    };
+    connect(search, &SearchWidget::searchForPhrase, search, reportMiss);
+    connect(search, &SearchWidget::searchForColor, search, reportMiss);
+    QLineEdit *edit = search->lineEdit();
+    edit->setCompleter(nullptr);
+    edit->setFocus();
+    edit->setText(typed);
+    const QPoint framePoint(1, search->height() / 2);
+    const QColor frame = search->grab().toImage().pixelColor(framePoint);
+
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(search->missNote(), note);
+    const QColor marked = search->grab().toImage().pixelColor(framePoint);
+    if (note.isEmpty()) {
+        QVERIFY(edit->text().isEmpty());
+        QVERIFY(search->hasFocus());
+        QCOMPARE(marked, frame);
+        return;
+    }
+    QCOMPARE(edit->text(), typed.toUpper());
+    // Selected, so that a new phrase typed or pasted replaces it.
+    QCOMPARE(edit->selectedText(), edit->text());
+    QVERIFY(edit->hasFocus());
+    QVERIFY(edit->toolTip().contains(note.toHtmlEscaped()));
+    QVERIFY2(marked.red() > 200 && marked.blue() < 100, qPrintable(marked.name()));
+    // Clicked into again after the focus went elsewhere, the box offers the text for replacing.
+    search->setFocus();
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(4, edit->height() / 2));
+    QTRY_COMPARE(edit->selectedText(), edit->text());
+
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), typed.toUpper().chopped(1));
+    QVERIFY(search->missNote().isEmpty());
+    QVERIFY(edit->toolTip().isEmpty());
+    QCOMPARE(search->grab().toImage().pixelColor(framePoint), frame);
 }
 
 void SearchWidgetTest::rollButtons()

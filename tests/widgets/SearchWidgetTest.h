@@ -14,6 +14,10 @@ private Q_SLOTS:
     void escapeClears();
     void returnHandsPhrase_data();
     void returnHandsPhrase();
+    void colorTextSearchesColor_data();
+    void colorTextSearchesColor();
+    void missIsMarked_data();
+    void missIsMarked();
     void rollButtons();
     void rollButtonRepeats();
     void layout();

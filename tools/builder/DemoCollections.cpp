@@ -29,6 +29,10 @@ const Text kTexts[] = {
     {"common.cancel.button", "Cancel", "Avbryt"},
     {"color.palette.caption", "Tessary colour picker", "Tessary fargevelger"},
     {"sketchup.selectcolor.button", "Select", "Velg"},
+    {"help.page.caption", "Help", "Hjelp"},
+    {"help.page.missing", "The help page %1 cannot be found.", "Finner ikke hjelpesiden %1."},
+    {"help.page.not.opened", "The help page %1 could not be opened.",
+     "Hjelpesiden %1 kunne ikke åpnes."},
     {"color.palette.motto", "Colour for every room", "Farge til hvert rom"},
     {"color.palette.copyright", "© Veltra Marnik", "© Veltra Marnik"},
     {"motto",
@@ -58,6 +62,8 @@ const Text kTexts[] = {
      "Brukket hvitt\nMyke, tonede hvite"},
     {"tiptext.mood.neutral.button", "Neutrals\nGreys and stones", "Nøytrale\nGrå og stein"},
     {"color.palette.enter.search.text", "Colour name or code", "Fargenavn eller kode"},
+    {"search.phrase.not.found", "No colour named \"%1\"", "Ingen farge heter «%1»"},
+    {"search.color.not.found", "No colour near %1", "Ingen farge i nærheten av %1"},
     {"tab.bar.textures.caption", "Textures", "Strukturer"},
     {"tab.bar.color.vistral.caption", "Trend colours", "Trendfarger"},
     {"tab.bar.products.caption", "Products", "Produkter"},
@@ -112,9 +118,14 @@ const Text kTexts[] = {
     {"aboutbox.close.button", "Close", "Lukk"},
 };
 
+// The texts and the help page in the collection's language; the help pages lie next to the
+// program that shows the picker ("%APP%").
 void addTexts(CollectionData &collection, bool norwegian)
 {
     collection.language = norwegian ? QStringLiteral("nb") : QStringLiteral("en");
+    collection.setSetting(QStringLiteral("help.link"),
+                          norwegian ? QStringLiteral("file:///%APP%/help/no/index.html")
+                                    : QStringLiteral("file:///%APP%/help/en/index.html"));
     for (const Text &text : kTexts)
         collection.setText(QLatin1String(text.key),
                            QString::fromUtf8(norwegian ? text.norwegian : text.english));
@@ -171,8 +182,6 @@ void addCommonSettings(CollectionData &c, const QString &cardType, int capturePr
                  QStringLiteral("%PROGRAMDATA%/Veltra Marnik/Tessary/SQLite/") + kCaptureFolder);
     c.setSetting(QStringLiteral("capsure.filename.to.watch"), QStringLiteral("capsure.cxf"));
     c.setSetting(QStringLiteral("header.link"), QStringLiteral("https://example.org/tessary"));
-    c.setSetting(QStringLiteral("help.link"),
-                 QStringLiteral("file:///%APP%/Contents/Resources/help/main.html"));
     c.setSetting(QStringLiteral("widget.color.vistral.chip.width"), QStringLiteral("64"));
     c.setSetting(QStringLiteral("widget.color.vistral.chip.height"), QStringLiteral("48"));
     c.setSetting(QStringLiteral("texture.size"), QStringLiteral("148,96"));

@@ -131,6 +131,8 @@ int runPick(CommandLine &commandLine)
     if (!screenshot && kScreenlessPlatforms.contains(QGuiApplication::platformName()))
         throw UsageError(QStringLiteral("without a display only --screenshot can be used"));
 
+    // "%APP%" of the help link is this program's folder, where its help pages lie.
+    setModuleFilePath(QCoreApplication::applicationFilePath());
     if (restoreCollection().isNull()) {
         err() << "halvorn pick: no collection found in " << databaseFolder() << '\n';
         err().flush();

@@ -1,0 +1,36 @@
+#include "HelpPage.h"
+
+#include "CollectionSettings.h"
+#include "ModuleValues.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace Corvane {
+
+namespace {
+
+const QString kAppPlaceholder = QStringLiteral("%APP%");
+// "file:" and the slashes before the placeholder: the folder's own path brings its root.
+const QRegularExpression kFileLinkAtApp(QStringLiteral("^file:/*%APP%"),
+                                        QRegularExpression::CaseInsensitiveOption);
+
+} // namespace
+
+QUrl helpPageUrl(const QUuid &collection)
+{
+    return helpPageUrl(CollectionSettings::helpLink(collection),
+                       QFileInfo(moduleFilePath()).canonicalPath());
+}
+
+QUrl helpPageUrl(const QString &helpLink, const QString &appFolder)
+{
+    const QString folderPath = QUrl::fromLocalFile(appFolder).path(QUrl::FullyEncoded);
+    QString link = helpLink;
+    const QRegularExpressionMatch fileLink = kFileLinkAtApp.match(link);
+    if (fileLink.hasMatch())
+        link = QStringLiteral("file://") + folderPath + link.mid(fileLink.capturedLength());
+    return QUrl(link.replace(kAppPlaceholder, folderPath, Qt::CaseInsensitive));
+}
+
+} // namespace Corvane

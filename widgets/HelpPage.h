@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QUuid>
+
+namespace Corvane {
+
+// Where a collection's help page is. Its help link may hold "%APP%" (in any letter case):
+// the folder of the library or program that shows the picker, next to which the pages lie.
+
+// The help page of the collection's help link.
+QUrl helpPageUrl(const QUuid &collection);
+// `helpLink` with "%APP%" standing for `appFolder`. A file link that starts at "%APP%" becomes
+// a file URL of the folder's path (three slashes, the path percent-encoded where it must be),
+// whatever number of slashes the link puts before "%APP%".
+QUrl helpPageUrl(const QString &helpLink, const QString &appFolder);
+
+} // namespace Corvane

@@ -503,8 +503,14 @@ void MyPaletteTest::fullViewZoom()
     };
     QImage image = full.grab().toImage();
     QCOMPARE(image.pixelColor(cellCenter(5, 0)), WidgetDeck::deckColor(2, 2));
-    // A chip that no longer loads is white, and a click on it does nothing.
-    QCOMPARE(image.pixelColor(cellCenter(0, 1)), QColor(Qt::white));
+    // A chip that no longer loads leaves an empty cell: an outline a shade off the ground,
+    // which shows through; a click on it does nothing.
+    const QColor ground(176, 176, 176);
+    QCOMPARE(image.pixelColor(cellCenter(0, 1)), ground);
+    QCOMPARE(image.pixelColor(full.cellRect(QPoint(0, 1)).center().x(),
+                              full.cellRect(QPoint(0, 1)).bottom() + 1),
+             QColor(112, 112, 112));
+    QCOMPARE(image.pixelColor(cellCenter(3, 2)), ground);
     QTest::mouseClick(&full, Qt::LeftButton, Qt::NoModifier, cellCenter(0, 1));
     QCOMPARE(full.zoomColor(), QColor(Qt::transparent));
 

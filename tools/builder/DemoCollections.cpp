@@ -107,7 +107,7 @@ const Text kTexts[] = {
     {"aboutbox.main", "Tessary colour picker", "Tessary fargevelger"},
     {"aboutbox.copyright", "© Veltra Marnik. Demo colours made by the Tessary project.",
      "© Veltra Marnik. Demofarger laget av Tessary-prosjektet."},
-    {"aboutbox.version", "Version 0.1", "Versjon 0.1"},
+    {"aboutbox.version", "Version", "Versjon"},
     {"aboutbox.qt.license.button", "Qt licence", "Qt-lisens"},
     {"aboutbox.close.button", "Close", "Lukk"},
 };

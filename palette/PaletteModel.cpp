@@ -77,6 +77,7 @@ QString PaletteModel::chipLabel(const DB::ColorEntry &entry)
 
 void PaletteModel::restoreFromStore()
 {
+    m_description = m_store.myPaletteDescription();
     m_selection.clear();
     for (int index = 0; index < cellCount; ++index) {
         loadCell(index);

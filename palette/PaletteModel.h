@@ -71,8 +71,9 @@ public:
     // name display order, or the code alone when that name is empty.
     static QString chipLabel(const DB::ColorEntry &entry);
 
-    // Reads the cells and the selection from the store. A cell whose stored chip does not
-    // parse or no longer loads is empty in memory; its key stays for when it loads again.
+    // Reads the cells, the selection and the description from the store. A cell whose stored
+    // chip does not parse or no longer loads is empty in memory; its key stays for when it
+    // loads again.
     void restoreFromStore();
 
     Contents contents() const;

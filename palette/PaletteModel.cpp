@@ -65,6 +65,11 @@ bool PaletteModel::isEmpty() const
     return true;
 }
 
+QString PaletteModel::labelCode(const QString &label)
+{
+    return label.section(kLabelSeparator, 0, 0).trimmed();
+}
+
 QString PaletteModel::chipLabel(const DB::ColorEntry &entry)
 {
     const QVector<qint64> &order = DB::rowNameDisplayOrder();

@@ -66,6 +66,8 @@ public:
     qint64 rowIdAt(const QPoint &cell) const;
     bool hasChip(const QPoint &cell) const;
     bool isEmpty() const;
+    // The code at the start of a chip label: the label up to " - ", or all of it.
+    static QString labelCode(const QString &label);
 
     // The chip label of an entry: "code - name" with the first name of the collection's row
     // name display order, or the code alone when that name is empty.

@@ -529,40 +529,62 @@ void MyPaletteTest::fullViewZoom()
     QCOMPARE(full.zoomColor(), QColor(Qt::transparent));
 }
 
+namespace {
+
+// Filters as a collection's texts would name them.
+PaletteFileFilters testFilters()
+{
+    PaletteFileFilters filters;
+    filters.paletteFileFilter = QStringLiteral("Palettes (*.palette)");
+    filters.textFileFilter = QStringLiteral("Text (*.txt)");
+    filters.exportFilters = {{PaletteExportFormat::GimpPalette, QStringLiteral("Gimp (*.gpl)")},
+                             {PaletteExportFormat::JsonPalette, QStringLiteral("Json (*.json)")}};
+    return filters;
+}
+
+} // namespace
+
 void MyPaletteTest::saveDialogFilters_data()
 {
     QTest::addColumn<bool>("textAllowed");
     QTest::addColumn<int>("lastFormat");
+    QTest::addColumn<QString>("proposedPath");
     QTest::addColumn<QStringList>("filters");
     QTest::addColumn<QString>("selected");
 
-    const QString palette = QStringLiteral("Palettes (*.palette)");
-    const QString text = QStringLiteral("Text (*.txt)");
-    QStringList exports;
-    for (const PaletteExportFormatInfo &info : paletteExportFormats())
-        exports << info.nameFilter;
+    const PaletteFileFilters names = testFilters();
+    const QString palette = names.paletteFileFilter;
+    const QString text = names.textFileFilter;
+    const QStringList exports {QStringLiteral("Gimp (*.gpl)"), QStringLiteral("Json (*.json)")};
     QTest::newRow("text allowed, last saved as text")
-        << true << int(PlainText) << QStringList {palette, text} + exports << text;
+        << true << int(PlainText) << "/tmp/mine.txt" << QStringList {palette, text} + exports
+        << text;
     QTest::newRow("text allowed, last saved as palette")
-        << true << int(XmlPalette) << QStringList {palette, text} + exports << palette;
+        << true << int(XmlPalette) << "/tmp/mine.palette" << QStringList {palette, text} + exports
+        << palette;
     QTest::newRow("text not allowed: the last text choice is ignored")
-        << false << int(PlainText) << QStringList {palette} + exports << palette;
+        << false << int(PlainText) << "/tmp/mine.txt" << QStringList {palette} + exports << palette;
+    // Else the palette filter would save a palette file under the export's name.
+    QTest::newRow("last export proposed: its filter")
+        << true << int(XmlPalette) << "/tmp/mine.JSON" << QStringList {palette, text} + exports
+        << exports.at(1);
 }
 
 void MyPaletteTest::saveDialogFilters()
 {
     QFETCH(bool, textAllowed);
     QFETCH(int, lastFormat);
+    QFETCH(QString, proposedPath);
     QFETCH(QStringList, filters);
     QFETCH(QString, selected);
 
-    const QString palette = QStringLiteral("Palettes (*.palette)");
-    const QString text = QStringLiteral("Text (*.txt)");
-    const SaveDialogFilters result
-        = Corvane::saveDialogFilters(palette, text, textAllowed, PaletteFileFormat(lastFormat));
+    const PaletteFileFilters names = testFilters();
+    const SaveDialogFilters result = Corvane::saveDialogFilters(
+        names, textAllowed, PaletteFileFormat(lastFormat), proposedPath);
     QCOMPARE(result.filters, filters);
     QCOMPARE(result.selected, selected);
-    QCOMPARE(chosenSaveFormat(QStringLiteral("TEXT (*.TXT)"), text, textAllowed),
+    QCOMPARE(chosenSaveFormat(QStringLiteral("TEXT (*.TXT)"), names.textFileFilter, textAllowed),
              textAllowed ? PlainText : XmlPalette);
-    QCOMPARE(chosenSaveFormat(palette, text, textAllowed), XmlPalette);
+    QCOMPARE(chosenSaveFormat(names.paletteFileFilter, names.textFileFilter, textAllowed),
+             XmlPalette);
 }

@@ -48,6 +48,12 @@ public:
     // the last chip taking the remainder. A card without rows has no chips.
     static QVector<QRect> chipLayout(const QRect &cardRect, int rowCount);
 
+    // The chip a bare colour names: a row whose code is one of the names, else a row of
+    // exactly the colour, else the nearest chip when it is close enough. My Palette's paste
+    // follows the same rule.
+    bool colorTarget(const QColor &color, const QString &name1, const QString &name2,
+                     QUuid &collection, DB::ColorEntry &row) const;
+
 public slots:
     void selectedCollectionChanged(const QUuid &collectionId);
 
@@ -101,10 +107,6 @@ private:
     // colour's names or whose colour is exactly the colour, else the nearest chip of the
     // collection on show when it is close enough.
     bool dropTarget(const QMimeData *mime, QUuid &collection, DB::ColorEntry &row) const;
-    // The chip a bare colour names: a row whose code is one of the names, else a row of
-    // exactly the colour, else the nearest chip when it is close enough.
-    bool colorTarget(const QColor &color, const QString &name1, const QString &name2,
-                     QUuid &collection, DB::ColorEntry &row) const;
     bool nearColorTarget(const QColor &color, DB::ColorEntry &row) const;
     // Brings the chip's card and row into view, switching collection first when needed.
     void goToChip(const QUuid &collection, const DB::ColorEntry &row);

@@ -326,8 +326,8 @@ void PaletteExchangeTest::loadDialogAfterAnExport()
     QVERIFY2(filter.endsWith(QStringLiteral("(*.palette)")), qPrintable(filter));
 }
 
-// The import entry and the file dialogs' filters speak the language of the collection on show,
-// also after a switch; a collection without the texts gets English.
+// The import entry, the file dialogs' filters and the clear question speak the language of the
+// collection on show, also after a switch; a collection without the texts gets English.
 void PaletteExchangeTest::textsFollowTheCollection()
 {
     WidgetDeck deck;
@@ -337,17 +337,30 @@ void PaletteExchangeTest::textsFollowTheCollection()
             QStringLiteral("Palettfiler"));
     addText(deck, 2, QStringLiteral("common.filedialog.gplfile.filtername"),
             QStringLiteral("GIMP-palett"));
+    addText(deck, 2, QStringLiteral("common.yes.button"), QStringLiteral("Ja"));
+    addText(deck, 2, QStringLiteral("common.no.button"), QStringLiteral("Nei"));
     StateStore().setMyPaletteEntry(QPoint(0, 0),
                                    DB::ItemIndex(WidgetDeck::normal, normalChip(1, 1)));
     MainWidget main(&currentMainWidget);
+    MyPaletteWidget *palette = main.myPalette();
+    const auto clearButtons = [palette]() {
+        palette->clearButton()->click();
+        QMessageBox *question = palette->clearQuestion();
+        const QStringList texts {question->button(QMessageBox::Yes)->text(),
+                                 question->button(QMessageBox::No)->text()};
+        question->button(QMessageBox::No)->click();
+        return texts;
+    };
 
     QCOMPARE(importEntry(main)->text(),
              QStringLiteral("Import colours from another program\u2026"));
     QVERIFY(saveDialogNameFilters(main).contains(QStringLiteral("GIMP palette (*.gpl)")));
+    QCOMPARE(clearButtons(), (QStringList {QStringLiteral("Yes"), QStringLiteral("No")}));
 
     main.collectionChangedInteractively(WidgetDeck::duvalin);
     QCOMPARE(importEntry(main)->text(), QStringLiteral("Importer farger"));
     const QStringList filters = saveDialogNameFilters(main);
     QCOMPARE(filters.first(), QStringLiteral("Palettfiler (*.palette)"));
     QVERIFY(filters.contains(QStringLiteral("GIMP-palett (*.gpl)")));
+    QCOMPARE(clearButtons(), (QStringList {QStringLiteral("Ja"), QStringLiteral("Nei")}));
 }

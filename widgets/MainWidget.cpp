@@ -1125,9 +1125,13 @@ void MainWidget::importSwatchesClicked()
         return;
     }
     emit loadPaletteFrom(XmlPalette, paletteFile);
-    const int far = int(std::count_if(
-        imported.matches.cbegin(), imported.matches.cend(),
-        [&](const SwatchMatch &match) { return match.deltaE > imported.warningDistance; }));
+    // Only the colours that found a cell count as replaced.
+    const auto placed = imported.matches.cbegin()
+        + std::min<qsizetype>(imported.matches.size(), PaletteModel::cellCount);
+    const int far
+        = int(std::count_if(imported.matches.cbegin(), placed, [&](const SwatchMatch &match) {
+              return match.deltaE > imported.warningDistance;
+          }));
     const QString summary
         = importSummary(collection, far, imported.warningDistance, imported.palette.ignoredChips);
     if (!summary.isEmpty())

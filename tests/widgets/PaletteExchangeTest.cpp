@@ -167,7 +167,7 @@ void PaletteExchangeTest::importThroughImportEntry_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("codes"); // My Palette's first cells afterwards
-    QTest::addColumn<bool>("message"); // a warning or summary is shown
+    QTest::addColumn<QString>("message"); // how the warning or summary starts; empty: none
 
     const QColor first = WidgetDeck::deckColor(1, 2);
     const QColor second = WidgetDeck::deckColor(2, 3);
@@ -180,10 +180,21 @@ void PaletteExchangeTest::importThroughImportEntry_data()
                                       .arg(second.green())
                                       .arg(second.blue())
                                       .toUtf8();
-    QTest::newRow("two chips, exact") << twoColours << QStringList {"N1-2", "N2-3"} << false;
+    QTest::newRow("two chips, exact") << twoColours << QStringList {"N1-2", "N2-3"} << QString();
     QTest::newRow("a colour far from every chip")
-        << QByteArray("GIMP Palette\n0 255 0 green\n") << QStringList {"N2-4"} << true;
-    QTest::newRow("not a palette") << QByteArray("hello\n") << QStringList {"N4-2"} << true;
+        << QByteArray("GIMP Palette\n0 255 0 green\n") << QStringList {"N2-4"}
+        << "1 colour has no chip closer than \u0394E 0.05; it was still replaced by its nearest "
+           "chip.";
+    // The colour left out is not counted as replaced.
+    QByteArray manyFar("GIMP Palette\n");
+    for (int i = 0; i < 25; ++i)
+        manyFar += "0 255 0 green\n";
+    QTest::newRow("more far colours than cells")
+        << manyFar << QStringList {"N2-4"}
+        << "24 of the colours have no chip closer than \u0394E 0.05; each was still replaced by "
+           "its nearest chip.\n1 more colour did not fit into My Palette and was left out.";
+    QTest::newRow("not a palette")
+        << QByteArray("hello\n") << QStringList {"N4-2"} << "No colours could be imported from";
 }
 
 // The import entry of the load button: the colours land in My Palette as their nearest
@@ -192,7 +203,7 @@ void PaletteExchangeTest::importThroughImportEntry()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, codes);
-    QFETCH(bool, message);
+    QFETCH(QString, message);
     WidgetDeck deck;
     deck.reset();
     matchLabToRgb(deck);
@@ -206,10 +217,15 @@ void PaletteExchangeTest::importThroughImportEntry()
     QAction *import = importEntry(main);
     QVERIFY(import);
     auto answer = chooseFile(QString(), path);
-    DialogAnswer<QMessageBox> shown([](QMessageBox *box) { box->accept(); });
+    QString shownText;
+    DialogAnswer<QMessageBox> shown([&shownText](QMessageBox *box) {
+        shownText = box->text();
+        box->accept();
+    });
     import->trigger();
     QVERIFY(answer.answered());
-    QCOMPARE(shown.answered(), message);
+    QCOMPARE(shown.answered(), !message.isEmpty());
+    QVERIFY2(shownText.startsWith(message), qPrintable(shownText));
     for (int i = 0; i < codes.size(); ++i) {
         const DB::ItemIndex entry = StateStore().myPaletteEntry(QPoint(i, 0));
         DB::ColorEntry chip;

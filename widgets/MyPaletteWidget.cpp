@@ -215,7 +215,7 @@ void MyPaletteWidget::changeUndoably(bool withDescription, const std::function<v
 void MyPaletteWidget::paletteRestored(bool withDescription)
 {
     if (withDescription)
-        m_descriptionEdit->setText(m_model.description());
+        showDescription();
     update();
     updateButtons();
     emit myPaletteChanged();
@@ -347,8 +347,7 @@ void MyPaletteWidget::restoreFromSettings(const QUuid &collection)
     m_descriptionEdit->setPlaceholderText(DB::localeString(collection, kInstructionsKey));
     m_dropCell = kNoCell;
     m_model.restoreFromStore();
-    if (m_descriptionEdit->text() != m_model.description())
-        m_descriptionEdit->setText(m_model.description());
+    showDescription();
     updateButtons();
     m_gridButton->setChecked(m_model.gridVisible());
     update();
@@ -688,6 +687,16 @@ void MyPaletteWidget::paletteDescriptionEditFinished()
     m_model.setDescription(m_descriptionEdit->text());
 }
 
+// A description that arrives while the edit is unfocused shows in the normal font, the
+// placeholder of an empty one in italics.
+void MyPaletteWidget::showDescription()
+{
+    if (m_descriptionEdit->text() != m_model.description())
+        m_descriptionEdit->setText(m_model.description());
+    const bool placeholder = m_descriptionEdit->text().isEmpty() && !m_descriptionEdit->hasFocus();
+    m_descriptionEdit->setFont(placeholder ? italicFont(kFontStep) : normalFont(kFontStep));
+}
+
 // The placeholder shows in italics while the edit is empty and unfocused.
 bool MyPaletteWidget::eventFilter(QObject *watched, QEvent *event)
 {
@@ -729,7 +738,7 @@ void MyPaletteWidget::loadPaletteFrom(PaletteFileFormat, const QString &path)
     }
     if (result == PaletteModel::FileNotOpened)
         return;
-    m_descriptionEdit->setText(m_model.description());
+    showDescription();
     update();
     updateButtons();
     emit myPaletteChanged();

@@ -127,6 +127,8 @@ private:
     void showFileProblem(const QString &caption, const QString &text);
     // The model takes the description as the edit shows it, also before the edit finished.
     void takeDescriptionFromEdit();
+    // The edit shows the model's description.
+    void showDescription();
     void restoreFromSettings(const QUuid &collection);
     void updateButtons();
     void layoutButtons();

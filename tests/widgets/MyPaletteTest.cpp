@@ -422,11 +422,14 @@ void MyPaletteTest::saveAndLoad()
     clickCell(palette, QPoint(5, 0));
     palette.eraseButton()->click();
     palette.descriptionEdit()->clear();
+    QTRY_VERIFY(palette.descriptionEdit()->font().italic());
     QSignalSpy changed(&palette, &MyPaletteWidget::myPaletteChanged);
     palette.loadPaletteFrom(XmlPalette, path);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(filledCells(palette), (QList<QPoint> {{5, 0}, {0, 1}}));
     QCOMPARE(palette.descriptionEdit()->text(), QStringLiteral("Kitchen & hall"));
+    // The loaded description is no placeholder: it shows upright.
+    QVERIFY(!palette.descriptionEdit()->font().italic());
     QVERIFY(palette.eraseButton()->isEnabled());
 
     palette.loadPaletteFrom(XmlPalette, dir.filePath(QStringLiteral("missing.palette")));

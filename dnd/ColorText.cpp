@@ -13,7 +13,7 @@ namespace {
 // The colour, optionally followed by a tab and a label on the same line: the picker's own
 // chip text comes back as its colour.
 const QRegularExpression
-    kColorPattern(QStringLiteral("^\\s*#([0-9A-Fa-f]{6})(?:\\t[^\\r\\n]*)?\\s*$"));
+    kColorPattern(QStringLiteral("^\\s*#([0-9A-Fa-f]{6})(?:\\t([^\\r\\n]*))?\\s*$"));
 constexpr int kHexBase = 16;
 
 } // namespace
@@ -40,6 +40,12 @@ QString chipText(const DB::ColorEntry &entry)
 
 bool parseColorText(const QString &text, QColor &color)
 {
+    QString label;
+    return parseColorText(text, color, label);
+}
+
+bool parseColorText(const QString &text, QColor &color, QString &label)
+{
     const QRegularExpressionMatch match = kColorPattern.match(text);
     if (!match.hasMatch())
         return false;
@@ -48,6 +54,7 @@ bool parseColorText(const QString &text, QColor &color)
     if (!ok)
         return false;
     color = QColor::fromRgb(QRgb(rgb));
+    label = match.captured(2).trimmed();
     return true;
 }
 

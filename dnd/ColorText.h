@@ -26,6 +26,8 @@ QString chipText(const DB::ColorEntry &entry);
 // Reads "#RRGGBB" (either case) with optional surrounding whitespace, also followed by a tab
 // and a label as chipText writes it; anything else is refused and leaves `color` alone.
 bool parseColorText(const QString &text, QColor &color);
+// The same, also giving the label (empty without one).
+bool parseColorText(const QString &text, QColor &color, QString &label);
 // The colour a mime data's plain text names; false without such a text.
 bool colorFromMimeText(const QMimeData *mime, QColor &color);
 

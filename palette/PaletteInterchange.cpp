@@ -26,16 +26,21 @@ bool hasExtension(const QString &path, const QString &extension)
 
 } // namespace
 
+const QString swatchImportNameKey = QStringLiteral("common.filedialog.swatchfile.filtername");
+const QString swatchImportName = QStringLiteral("GIMP palettes and Adobe Swatch Exchange files");
+
 QVector<PaletteExportFormatInfo> paletteExportFormats()
 {
     return {
-        {PaletteExportFormat::GimpPalette, QStringLiteral("GIMP palette (*.gpl)"), kGplExtension},
-        {PaletteExportFormat::AdobeSwatchExchange, QStringLiteral("Adobe Swatch Exchange (*.ase)"),
-         kAseExtension},
-        {PaletteExportFormat::CssProperties, QStringLiteral("CSS custom properties (*.css)"),
-         QStringLiteral("css")},
-        {PaletteExportFormat::JsonPalette, QStringLiteral("JSON palette (*.json)"),
-         QStringLiteral("json")},
+        {PaletteExportFormat::GimpPalette, QStringLiteral("common.filedialog.gplfile.filtername"),
+         QStringLiteral("GIMP palette"), kGplExtension},
+        {PaletteExportFormat::AdobeSwatchExchange,
+         QStringLiteral("common.filedialog.asefile.filtername"),
+         QStringLiteral("Adobe Swatch Exchange"), kAseExtension},
+        {PaletteExportFormat::CssProperties, QStringLiteral("common.filedialog.cssfile.filtername"),
+         QStringLiteral("CSS custom properties"), QStringLiteral("css")},
+        {PaletteExportFormat::JsonPalette, QStringLiteral("common.filedialog.jsonfile.filtername"),
+         QStringLiteral("JSON palette"), QStringLiteral("json")},
     };
 }
 
@@ -95,14 +100,14 @@ bool exportPalette(const PaletteModel &palette, PaletteExportFormat format, cons
     return replaceFileContents(bytes, path, error);
 }
 
-QString swatchImportNameFilter()
+QStringList swatchFileExtensions()
 {
-    return QStringLiteral("GIMP palettes and Adobe Swatch Exchange files (*.gpl *.ase)");
+    return {kGplExtension, kAseExtension};
 }
 
 bool isSwatchFilePath(const QString &path)
 {
-    return hasExtension(path, kGplExtension) || hasExtension(path, kAseExtension);
+    return swatchFileExtensions().contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
 }
 
 SwatchFileContents readSwatchBytes(const QByteArray &bytes, const QString &path)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <optional>
@@ -21,7 +22,8 @@ enum class PaletteExportFormat { GimpPalette, AdobeSwatchExchange, CssProperties
 struct PaletteExportFormatInfo
 {
     PaletteExportFormat format;
-    QString nameFilter; // for a file dialog, e.g. "GIMP palette (*.gpl)"
+    QString nameKey; // the locale key of the format's name in a file dialog's filter
+    QString name; // the English name, e.g. "GIMP palette"
     QString extension; // without the dot, e.g. "gpl"
 };
 
@@ -45,8 +47,11 @@ QByteArray exportFileContents(const QVector<PaletteSwatch> &swatches, const QStr
 bool exportPalette(const PaletteModel &palette, PaletteExportFormat format, const QString &path,
                    QString *error = nullptr);
 
-// The file dialog filter of the files readSwatchFile reads.
-QString swatchImportNameFilter();
+// The files readSwatchFile reads: the locale key and English name of their file dialog
+// filter, and their extensions without the dot.
+extern const QString swatchImportNameKey;
+extern const QString swatchImportName;
+QStringList swatchFileExtensions();
 
 // Whether `path` ends in an extension readSwatchFile reads (.gpl or .ase, ignoring case).
 bool isSwatchFilePath(const QString &path);

@@ -85,8 +85,14 @@ QString PaletteModel::chipLabel(const DB::ColorEntry &entry)
     return labelByOrder(entry, DB::rowNameDisplayOrder());
 }
 
+QString PaletteModel::labelCode(const QString &label)
+{
+    return label.section(kLabelSeparator, 0, 0).trimmed();
+}
+
 void PaletteModel::restoreFromStore()
 {
+    m_description = m_store.myPaletteDescription();
     m_selection.clear();
     for (int index = 0; index < cellCount; ++index) {
         loadCell(index);

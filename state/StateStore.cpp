@@ -346,6 +346,11 @@ void StateStore::setMyPaletteLastSavePath(const QString &path) const
     setPaletteValue(kLastSavePathKey, path);
 }
 
+QString StateStore::myPaletteDescription() const
+{
+    return paletteValue(kDescriptionKey).toString();
+}
+
 void StateStore::setMyPaletteDescription(const QString &description) const
 {
     setPaletteValue(kDescriptionKey, description);

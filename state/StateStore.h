@@ -74,6 +74,7 @@ public:
     void setMyPaletteSaveFileFormat(int format) const;
     QString myPaletteLastSavePath() const;
     void setMyPaletteLastSavePath(const QString &path) const;
+    QString myPaletteDescription() const;
     void setMyPaletteDescription(const QString &description) const;
     int myPaletteFullBackgroundColor() const;
     void setMyPaletteFullBackgroundColor(int gray) const;

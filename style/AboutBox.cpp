@@ -80,7 +80,8 @@ AboutBox::AboutBox(QWidget *parent, const QString &versionText)
     m_copyrightLabel = new QLabel(text("aboutbox.copyright"), this);
     m_copyrightLabel->setFont(dialogFont);
     m_versionLabel = new QLabel(this);
-    m_versionLabel->setFont(fontAt(dialogFont, -2, QFont::Normal));
+    // The dialog's own size: a smaller line would be hard to read.
+    m_versionLabel->setFont(dialogFont);
     m_versionLabel->setText(m_versionText.isEmpty()
                                 ? QStringLiteral("%1 %2 (%3bit)")
                                       .arg(text("aboutbox.version"), kEngineVersion)

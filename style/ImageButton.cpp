@@ -41,8 +41,7 @@ QImage halfTransparent(const QImage &image)
 } // namespace
 
 ImageButton::ImageButton(const QImage &normalImage, const QImage &downImage, QWidget *parent)
-    : QPushButton(parent), m_downImage(downImage),
-      m_fadeIn(makeFade(this, kDimOpacity, kFullOpacity)),
+    : QPushButton(parent), m_fadeIn(makeFade(this, kDimOpacity, kFullOpacity)),
       m_fadeOut(makeFade(this, kFullOpacity, kDimOpacity)),
       m_pulse(new QSequentialAnimationGroup(this))
 {
@@ -50,12 +49,19 @@ ImageButton::ImageButton(const QImage &normalImage, const QImage &downImage, QWi
     auto *style = new VeltraCustomStyle;
     style->setParent(this);
     setStyle(style);
-    if (!normalImage.isNull())
-        m_normalImage = normalImage;
-    m_disabledImage = halfTransparent(m_normalImage);
+    setImages(normalImage, downImage);
     m_pulse->addAnimation(m_fadeIn);
     m_pulse->addAnimation(m_fadeOut);
     m_pulse->setLoopCount(-1);
+}
+
+void ImageButton::setImages(const QImage &normalImage, const QImage &downImage)
+{
+    if (!normalImage.isNull())
+        m_normalImage = normalImage;
+    m_downImage = downImage;
+    m_disabledImage = halfTransparent(m_normalImage);
+    update();
 }
 
 void ImageButton::startAttention()

@@ -19,6 +19,8 @@ public:
     QImage normalImage() const { return m_normalImage; }
     QImage downImage() const { return m_downImage; }
     QImage disabledImage() const { return m_disabledImage; }
+    // Draws the button from other images from now on, e.g. to show a toggle's state.
+    void setImages(const QImage &normalImage, const QImage &downImage);
 
     // Pulses between opacity 0.2 and 1.0 until stopped; only while visible.
     void startAttention();

@@ -116,15 +116,14 @@ const QString kHelpMissingText = QStringLiteral("The help page %1 cannot be foun
 const QString kHelpNotOpenedKey = QStringLiteral("help.page.not.opened");
 const QString kHelpNotOpenedText = QStringLiteral("The help page %1 could not be opened.");
 const QString kProgramDataPlaceholder = QStringLiteral("%PROGRAMDATA%");
-const QString kPaletteFilterKey = QStringLiteral("common.filedialog.palettefile.filtername");
-const QString kTextFilterKey = QStringLiteral("common.filedialog.textfile.filtername");
 const QString kSaveCaptionKey = QStringLiteral("common.filedialog.palettefile.savedialogcaption");
 const QString kOpenCaptionKey = QStringLiteral("common.filedialog.palettefile.opendialogcaption");
-const QString kImportActionText = QStringLiteral("Import colours from another program\u2026");
-const QString kImportCaption = QStringLiteral("Import colours");
-const QString kExportCaption = QStringLiteral("Export My Palette");
-const QString kPaletteFilter = QStringLiteral("%1 (*.palette)");
-const QString kTextFilter = QStringLiteral("%1 (*.txt)");
+const QString kPaletteExtension = QStringLiteral("palette");
+// Texts with an English fallback for collections made before them.
+const QString kImportActionKey = QStringLiteral("mypalette.import.action");
+const QString kImportActionEnglish = QStringLiteral("Import colours from another program\u2026");
+const QString kImportCaptionKey = QStringLiteral("mypalette.import.caption");
+const QString kImportCaptionEnglish = QStringLiteral("Import colours");
 
 // `text` with every `placeholder`, in any letter case, replaced by `value`.
 QString replacedIgnoringCase(QString text, const QString &placeholder, const QString &value)
@@ -327,10 +326,16 @@ void MainWidget::applyBackgroundPalette()
     setPalette(palette);
 }
 
+// The save and load buttons, the import entry and the file dialogs' filters speak the
+// collection's language.
 void MainWidget::labelPaletteButtons(const QUuid &collection)
 {
     m_taskButtons.value(kSaveButtonId)->setText(DB::localeString(collection, kSaveLabelKey));
     m_taskButtons.value(kLoadButtonId)->setText(DB::localeString(collection, kLoadLabelKey));
+    m_fileFilters = paletteFileFilters(collection);
+    if (m_importAction)
+        m_importAction->setText(
+            DB::localeString(collection, kImportActionKey, kImportActionEnglish));
 }
 
 QLabel *MainWidget::createLinkLabel()
@@ -1063,10 +1068,6 @@ void MainWidget::startZoomAnimation(const QPoint &from, const QPoint &to)
 // the zoom button slides it in. The save button follows My Palette (see its updateButtons).
 void MainWidget::createMyPalette()
 {
-    const QUuid collection = currentCollection();
-    m_paletteFileFilter = kPaletteFilter.arg(DB::localeString(collection, kPaletteFilterKey));
-    m_textFileFilter = kTextFilter.arg(DB::localeString(collection, kTextFilterKey));
-
     m_myPalette = new MyPaletteWidget(this);
     auto *full = new MyPaletteFullWidget(this);
     full->hide();
@@ -1077,14 +1078,15 @@ void MainWidget::createMyPalette()
     connect(m_taskButtons.value(kLoadButtonId), &QAbstractButton::clicked, this,
             &MainWidget::loadButtonClicked);
     // Importing another program's palette: the load button's context menu and Ctrl+I.
-    auto *importAction = new QAction(kImportActionText, this);
-    importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    importAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(importAction, &QAction::triggered, this, &MainWidget::importSwatchesClicked);
-    addAction(importAction);
+    m_importAction = new QAction(this);
+    m_importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    m_importAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(m_importAction, &QAction::triggered, this, &MainWidget::importSwatchesClicked);
+    addAction(m_importAction);
     QWidget *loadButton = m_taskButtons.value(kLoadButtonId);
     loadButton->setContextMenuPolicy(Qt::ActionsContextMenu);
-    loadButton->addAction(importAction);
+    loadButton->addAction(m_importAction);
+    labelPaletteButtons(currentCollection());
     connect(this, &MainWidget::savePaletteTo, m_myPalette, &MyPaletteWidget::savePaletteTo);
     connect(this, &MainWidget::loadPaletteFrom, m_myPalette, &MyPaletteWidget::loadPaletteFrom);
     connect(m_myPalette, &MyPaletteWidget::myPaletteChanged, this, &MainWidget::onMyPaletteChanged);
@@ -1111,31 +1113,35 @@ void MainWidget::saveButtonClicked()
     const QUuid collection = currentCollection();
     const StateStore store;
     const bool textAllowed = CollectionSettings::savePaletteTextFormat(collection, false);
-    const SaveDialogFilters filters = saveDialogFilters(
-        m_paletteFileFilter, m_textFileFilter, textAllowed, store.myPaletteSaveFileFormat());
+    const QString startPath = paletteDialogStartPath(collection);
+    const SaveDialogFilters filters
+        = saveDialogFilters(m_fileFilters, textAllowed, store.myPaletteSaveFileFormat(), startPath);
     QString chosenFilter = filters.selected;
     const QString path = QFileDialog::getSaveFileName(
-        this, DB::localeString(collection, kSaveCaptionKey), paletteDialogStartPath(collection),
+        this, DB::localeString(collection, kSaveCaptionKey), startPath,
         filters.filters.join(QStringLiteral(";;")), &chosenFilter);
     if (path.isEmpty())
         return;
-    if (const std::optional<PaletteExportFormat> exportFormat = chosenExportFormat(chosenFilter)) {
+    if (const std::optional<PaletteExportFormat> exportFormat
+        = chosenExportFormat(chosenFilter, m_fileFilters)) {
         exportMyPalette(*exportFormat, withExportExtension(path, *exportFormat));
         return;
     }
-    const PaletteFileFormat format = chosenSaveFormat(chosenFilter, m_textFileFilter, textAllowed);
+    const PaletteFileFormat format
+        = chosenSaveFormat(chosenFilter, m_fileFilters.textFileFilter, textAllowed);
     emit savePaletteTo(format, path);
     store.setMyPaletteSaveFileFormat(format);
     store.setMyPaletteLastSavePath(path);
 }
 
+// The dialog proposes no file its filter hides, such as the last export.
 void MainWidget::loadButtonClicked()
 {
     const QUuid collection = currentCollection();
-    QString chosenFilter = m_paletteFileFilter;
+    QString chosenFilter = m_fileFilters.paletteFileFilter;
     const QString path = QFileDialog::getOpenFileName(
-        this, DB::localeString(collection, kOpenCaptionKey), paletteDialogStartPath(collection),
-        m_paletteFileFilter, &chosenFilter);
+        this, DB::localeString(collection, kOpenCaptionKey),
+        paletteOpenStartPath({kPaletteExtension}), m_fileFilters.paletteFileFilter, &chosenFilter);
     if (path.isEmpty())
         return;
     emit loadPaletteFrom(XmlPalette, path);
@@ -1147,9 +1153,11 @@ void MainWidget::loadButtonClicked()
 // Exports leave the stored save format alone: it only knows the palette and text formats.
 void MainWidget::exportMyPalette(PaletteExportFormat format, const QString &path)
 {
-    QString error;
-    if (!exportPalette(m_myPalette->model(), format, path, &error)) {
-        QMessageBox::warning(this, kExportCaption, error);
+    if (!exportPalette(m_myPalette->model(), format, path)) {
+        const QUuid collection = currentCollection();
+        QMessageBox::warning(
+            this, DB::localeString(collection, kSaveCaptionKey),
+            paletteFileProblemText(collection, PaletteFileProblem::NotSaved, path));
         return;
     }
     StateStore().setMyPaletteLastSavePath(path);
@@ -1160,27 +1168,34 @@ void MainWidget::exportMyPalette(PaletteExportFormat format, const QString &path
 void MainWidget::importSwatchesClicked()
 {
     const QUuid collection = currentCollection();
-    const QString path = QFileDialog::getOpenFileName(
-        this, kImportCaption, paletteDialogStartPath(collection), swatchImportNameFilter());
+    const QString caption = DB::localeString(collection, kImportCaptionKey, kImportCaptionEnglish);
+    const QString path
+        = QFileDialog::getOpenFileName(this, caption, paletteOpenStartPath(swatchFileExtensions()),
+                                       m_fileFilters.swatchImportFilter);
     if (path.isEmpty())
         return;
     const SwatchImport imported = importSwatchFile(path, collection);
     QTemporaryDir scratch;
     const QString paletteFile = scratch.filePath(QStringLiteral("imported.palette"));
-    QString error = imported.error;
-    if (error.isEmpty() && writeImportedPalette(imported.palette, paletteFile, &error))
-        emit loadPaletteFrom(XmlPalette, paletteFile);
-    if (!error.isEmpty()) {
-        QMessageBox::warning(this, kImportCaption, error);
+    if (!imported.error.isEmpty()
+        || !writeImportedPalette(imported.palette, paletteFile, nullptr)) {
+        QMessageBox::warning(
+            this, caption,
+            paletteFileProblemText(collection, PaletteFileProblem::NotImported, path));
         return;
     }
-    const int far = int(std::count_if(
-        imported.matches.cbegin(), imported.matches.cend(),
-        [&](const SwatchMatch &match) { return match.deltaE > imported.warningDistance; }));
+    emit loadPaletteFrom(XmlPalette, paletteFile);
+    // Only the colours that found a cell count as replaced.
+    const auto placed = imported.matches.cbegin()
+        + std::min<qsizetype>(imported.matches.size(), PaletteModel::cellCount);
+    const int far
+        = int(std::count_if(imported.matches.cbegin(), placed, [&](const SwatchMatch &match) {
+              return match.deltaE > imported.warningDistance;
+          }));
     const QString summary
-        = importSummary(far, imported.warningDistance, imported.palette.ignoredChips);
+        = importSummary(collection, far, imported.warningDistance, imported.palette.ignoredChips);
     if (!summary.isEmpty())
-        QMessageBox::information(this, kImportCaption, summary);
+        QMessageBox::information(this, caption, summary);
 }
 
 // --- Nearest-colour choice -------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "ColorMath.h"
 #include "Enums.h"
 #include "LabEntry.h"
+#include "PaletteFileDialogs.h"
 #include "PaletteInterchange.h"
 
 #include <QHash>
@@ -17,6 +18,7 @@
 
 #include <array>
 
+class QAction;
 class QFileSystemWatcher;
 class QLabel;
 class QPropertyAnimation;
@@ -255,8 +257,9 @@ private:
     QFileSystemWatcher *m_captureWatcher = nullptr;
     MainWidgetLayout m_layout;
     MyPaletteWidget *m_myPalette = nullptr;
-    QString m_paletteFileFilter;
-    QString m_textFileFilter;
+    // The file dialogs' filters in the language of the collection on show.
+    PaletteFileFilters m_fileFilters;
+    QAction *m_importAction = nullptr; // the load button's import entry
     MainWidget **m_current = nullptr;
 };
 

@@ -20,6 +20,9 @@
 #include <QSlider>
 #include <QUndoStack>
 
+#include <array>
+#include <optional>
+
 namespace Corvane {
 
 namespace {
@@ -32,6 +35,8 @@ constexpr int kDefaultBackground = 176;
 constexpr int kSliderWidth = 256;
 constexpr int kGridSideMargin = 64;
 constexpr double kCellAspect = 1.8;
+// How far the outline of an empty cell lies from the ground's grey.
+constexpr int kEmptyOutlineShade = 64;
 constexpr QSize kBarPlaceholder(30, 30);
 constexpr QSize kButtonPlaceholder(16, 16);
 constexpr QSize kSliderPlaceholder(21, 7);
@@ -180,20 +185,42 @@ void MyPaletteFullWidget::paintEvent(QPaintEvent *event)
     paintFocusMark(painter, *this);
 }
 
+// A cell without a chip is an outline on the ground, as in My Palette, so that it does not
+// pass for a white chip; its outline is a shade off the ground, whatever the ground's
+// lightness. The chips come last, so that their outlines win on shared edges.
 void MyPaletteFullWidget::paintCells(QPainter &painter) const
 {
     paintGridFrame(painter);
 
     painter.setRenderHint(QPainter::Antialiasing, false);
+    std::array<std::optional<QColor>, PaletteModel::cellCount> colors;
+    for (int index = 0; index < PaletteModel::cellCount; ++index) {
+        QColor color;
+        if (storedCellColor(PaletteModel::cellAt(index), color))
+            colors[index] = color;
+    }
+    const int gray = m_backgroundSlider->value();
+    const int outline
+        = gray > kSliderMaximum / 2 ? gray - kEmptyOutlineShade : gray + kEmptyOutlineShade;
+    painter.setPen(QPen(QColor(outline, outline, outline), 0));
+    painter.setBrush(Qt::NoBrush);
+    for (int index = 0; index < PaletteModel::cellCount; ++index) {
+        if (!colors[index])
+            painter.drawRect(cellRect(PaletteModel::cellAt(index)));
+    }
     painter.setPen(QPen(kFrameGray, 0));
     for (int index = 0; index < PaletteModel::cellCount; ++index) {
-        const QPoint cell = PaletteModel::cellAt(index);
-        QColor color = Qt::white;
-        storedCellColor(cell, color);
-        painter.setBrush(color);
-        painter.drawRect(m_gridRect.left() + cell.x() * m_cellWidth,
-                         m_gridRect.top() + cell.y() * m_cellHeight, m_cellWidth, m_cellHeight);
+        if (colors[index]) {
+            painter.setBrush(*colors[index]);
+            painter.drawRect(cellRect(PaletteModel::cellAt(index)));
+        }
     }
+}
+
+QRect MyPaletteFullWidget::cellRect(const QPoint &cell) const
+{
+    return QRect(m_gridRect.left() + cell.x() * m_cellWidth,
+                 m_gridRect.top() + cell.y() * m_cellHeight, m_cellWidth, m_cellHeight);
 }
 
 // Three outlines at falling opacity, the outer two rounded, like a soft shadow.

@@ -29,6 +29,9 @@ public:
     QRect gridRect() const { return m_gridRect; }
     int cellWidth() const { return m_cellWidth; }
     int cellHeight() const { return m_cellHeight; }
+    // The cell (x = column, y = row) as painted; its outline takes one pixel more right and
+    // below, where the next cell's outline lies.
+    QRect cellRect(const QPoint &cell) const;
     QColor zoomColor() const { return m_zoomColor; }
     QSlider *backgroundSlider() const { return m_backgroundSlider; }
     ImageButton *backButton() const { return m_backButton; }

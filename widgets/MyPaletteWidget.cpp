@@ -1,8 +1,10 @@
 #include "MyPaletteWidget.h"
 
 #include "CardQueries.h"
+#include "CardRollerWidget.h"
 #include "ChipDrag.h"
 #include "CollectionSettings.h"
+#include "ColorMath.h"
 #include "ColorText.h"
 #include "DragPayload.h"
 #include "FocusMark.h"
@@ -10,6 +12,7 @@
 #include "InterfaceFonts.h"
 #include "MainWidget.h"
 #include "PaletteChangeCommand.h"
+#include "PaletteFileDialogs.h"
 #include "RectCorners.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
@@ -24,6 +27,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -44,6 +48,8 @@ constexpr int kButtonGap = 4;
 constexpr int kButtonPadding = 2;
 constexpr int kHighlightWidth = 2;
 constexpr int kDropRepaintMargin = 3;
+// The current cell's mark lies inside the cell, clear of the selection outline.
+constexpr int kCurrentCellInset = 3;
 constexpr quint16 kSaveTaskButtonId = 1;
 constexpr QSize kBarPlaceholder(30, 30);
 constexpr QSize kButtonPlaceholder(16, 16);
@@ -56,16 +62,28 @@ const QPoint kNoCell(-1, -1);
 const QColor kGridColor(64, 64, 64, 255);
 const QColor kSelectionColor(255, 255, 255, 224);
 const QColor kDropColor(0, 151, 251, 192);
+// The description's placeholder: the text colour at half strength, readable on the dark
+// background, as in the search box.
+const QColor kPlaceholderColor(255, 255, 255, 128);
 const QString kBarImageKey = QStringLiteral("image.widget.bar.background");
 const QString kZoomImageKey = QStringLiteral("image.mypalette.zoom");
 const QString kEraseImageKey = QStringLiteral("image.mypalette.eraser");
 const QString kClearImageKey = QStringLiteral("image.mypalette.trash");
 const QString kGridImageKey = QStringLiteral("image.mypalette.grid.off");
+const QString kGridOnImageKey = QStringLiteral("image.mypalette.grid.on");
 const QString kMainBackgroundKey = QStringLiteral("image.widget.main.background");
 const QString kQuestionIconKey = QStringLiteral("image.mypalette.clear.question.icon");
 const QString kInstructionsKey = QStringLiteral("mypalette.note.instructions");
 const QString kQuestionCaptionKey = QStringLiteral("common.confirmation.dialog.caption");
 const QString kQuestionTextKey = QStringLiteral("mypalette.clearpalettebutton.question");
+const QString kSaveCaptionKey = QStringLiteral("common.filedialog.palettefile.savedialogcaption");
+const QString kOpenCaptionKey = QStringLiteral("common.filedialog.palettefile.opendialogcaption");
+// The buttons of the clear question, with an English fallback for collections made before
+// the texts.
+const QString kYesKey = QStringLiteral("common.yes.button");
+const QString kYesEnglish = QStringLiteral("Yes");
+const QString kNoKey = QStringLiteral("common.no.button");
+const QString kNoEnglish = QStringLiteral("No");
 
 // Only chips from the card roller and the schemers are taken.
 bool acceptedSource(const QMimeData *mime)
@@ -81,6 +99,25 @@ QUuid lastUsedCollection()
     return StateStore().uuidOfLastUsedCollection();
 }
 
+// The step of an arrow key without modifiers, as a move between cells; null for other keys.
+QPoint arrowCellStep(const QKeyEvent &event)
+{
+    if (heldModifiers(event) != Qt::NoModifier)
+        return QPoint();
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return QPoint(-1, 0);
+    case Qt::Key_Right:
+        return QPoint(1, 0);
+    case Qt::Key_Up:
+        return QPoint(0, -1);
+    case Qt::Key_Down:
+        return QPoint(0, 1);
+    default:
+        return QPoint();
+    }
+}
+
 } // namespace
 
 MyPaletteWidget::MyPaletteWidget(QWidget *parent) : QWidget(parent)
@@ -91,10 +128,15 @@ MyPaletteWidget::MyPaletteWidget(QWidget *parent) : QWidget(parent)
     setFont(normalFont(kFontStep));
 
     m_barImage = DB::systemThemeImage(kBarImageKey, kBarPlaceholder);
-    m_zoomButton = createButton(kZoomImageKey);
-    m_eraseButton = createButton(kEraseImageKey);
-    m_clearButton = createButton(kClearImageKey);
-    m_gridButton = createButton(kGridImageKey);
+    m_gridOffImage = DB::systemThemeImage(kGridImageKey, kButtonPlaceholder);
+    // A theme without the image of the grid on shows the one image in both states.
+    m_gridOnImage = DB::systemThemeImage(kGridOnImageKey, QSize());
+    if (m_gridOnImage.isNull())
+        m_gridOnImage = m_gridOffImage;
+    m_zoomButton = createButton(DB::systemThemeImage(kZoomImageKey, kButtonPlaceholder));
+    m_eraseButton = createButton(DB::systemThemeImage(kEraseImageKey, kButtonPlaceholder));
+    m_clearButton = createButton(DB::systemThemeImage(kClearImageKey, kButtonPlaceholder));
+    m_gridButton = createButton(m_gridOffImage);
     const std::array<ImageButton *, 4> buttons {m_zoomButton, m_eraseButton, m_clearButton,
                                                 m_gridButton};
     int buttonHeight = 0;
@@ -103,11 +145,15 @@ MyPaletteWidget::MyPaletteWidget(QWidget *parent) : QWidget(parent)
     for (ImageButton *button : buttons)
         button->resize(button->width(), buttonHeight);
     m_gridButton->setCheckable(true);
+    connect(m_gridButton, &QAbstractButton::toggled, this, &MyPaletteWidget::showGridState);
     m_gridButton->setChecked(true);
 
     m_descriptionEdit = new QLineEdit(this);
     m_descriptionEdit->setFrame(false);
     m_descriptionEdit->setTextMargins(0, 0, 0, 0);
+    QPalette editPalette = m_descriptionEdit->palette();
+    editPalette.setBrush(QPalette::All, QPalette::PlaceholderText, QBrush(kPlaceholderColor));
+    m_descriptionEdit->setPalette(editPalette);
     m_descriptionEdit->installEventFilter(this);
     // The edit starts in the unfocused (italic) font.
     QCoreApplication::postEvent(m_descriptionEdit,
@@ -135,9 +181,8 @@ MyPaletteWidget::~MyPaletteWidget()
     disconnect(m_descriptionEdit, nullptr, this, nullptr);
 }
 
-ImageButton *MyPaletteWidget::createButton(const QString &imageKey)
+ImageButton *MyPaletteWidget::createButton(const QImage &image)
 {
-    const QImage image = DB::systemThemeImage(imageKey, kButtonPlaceholder);
     auto *button = new ImageButton(image, image, this);
     button->resize(image.size() + QSize(kButtonPadding, kButtonPadding));
     return button;
@@ -152,6 +197,7 @@ void MyPaletteWidget::createShortcuts()
     // Erases exactly when the erase button would.
     addWidgetShortcut(this, QKeySequence::Delete, [this] { m_eraseButton->click(); });
     addWidgetShortcut(this, QKeySequence::Copy, [this] { copySelection(); });
+    addWidgetShortcut(this, QKeySequence::Paste, [this] { pasteChip(); });
 }
 
 void MyPaletteWidget::changeUndoably(bool withDescription, const std::function<void()> &change)
@@ -169,7 +215,7 @@ void MyPaletteWidget::changeUndoably(bool withDescription, const std::function<v
 void MyPaletteWidget::paletteRestored(bool withDescription)
 {
     if (withDescription)
-        m_descriptionEdit->setText(m_model.description());
+        showDescription();
     update();
     updateButtons();
     emit myPaletteChanged();
@@ -194,24 +240,114 @@ void MyPaletteWidget::copySelection()
         QGuiApplication::clipboard()->setText(text);
 }
 
+void MyPaletteWidget::pasteChip()
+{
+    QUuid collection;
+    DB::ColorEntry entry;
+    if (!pastedChip(QGuiApplication::clipboard()->text(), collection, entry))
+        return;
+    changeUndoably(false, [&] { m_model.dropChip(m_currentCell, collection, entry); });
+    updateButtons();
+    update();
+    emit myPaletteChanged();
+}
+
+bool MyPaletteWidget::pastedChip(const QString &text, QUuid &collection,
+                                 DB::ColorEntry &entry) const
+{
+    QColor color;
+    QString label;
+    if (!parseColorText(text, color, label) || !currentMainWidget
+        || !currentMainWidget->cardRoller())
+        return false;
+    if (currentMainWidget->cardRoller()->colorTarget(color, PaletteModel::labelCode(label),
+                                                     QString(), collection, entry))
+        return true;
+    QVector<NearestMatch> matches;
+    findNearestColors(labFromColor(color), currentMainWidget->labEntries(), matches, 1);
+    collection = lastUsedCollection();
+    return !matches.isEmpty()
+        && DB::loadRowById(collection, matches.first().rowId, entry) == DB::StatusOk;
+}
+
+void MyPaletteWidget::moveCurrentCell(const QPoint &step)
+{
+    const QPoint target(std::clamp(m_currentCell.x() + step.x(), 0, PaletteModel::columns - 1),
+                        std::clamp(m_currentCell.y() + step.y(), 0, PaletteModel::rows - 1));
+    if (target == m_currentCell)
+        return;
+    updateCellArea(m_currentCell);
+    m_currentCell = target;
+    updateCellArea(m_currentCell);
+}
+
+void MyPaletteWidget::selectCurrentCell(bool toggle)
+{
+    if (toggle)
+        m_model.toggleSelected(m_currentCell);
+    else
+        m_model.selectOnly(m_currentCell);
+    selectionChangedByUser();
+}
+
+void MyPaletteWidget::selectionChangedByUser()
+{
+    update();
+    updateButtons();
+    emit myPaletteSelectionChanged();
+}
+
+void MyPaletteWidget::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = heldModifiers(*event);
+    if (event->key() == Qt::Key_Space
+        && (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier)) {
+        selectCurrentCell(modifiers == Qt::ControlModifier);
+        return;
+    }
+    const QPoint step = arrowCellStep(*event);
+    if (step.isNull()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    moveCurrentCell(step);
+}
+
+void MyPaletteWidget::showGridState(bool visible)
+{
+    const QImage &image = visible ? m_gridOnImage : m_gridOffImage;
+    m_gridButton->setImages(image, image);
+}
+
+void MyPaletteWidget::showFileProblem(const QString &caption, const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, caption, text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+}
+
 void MyPaletteWidget::takeDescriptionFromEdit()
 {
     if (m_descriptionEdit->text() != m_model.description())
         m_model.setDescription(m_descriptionEdit->text());
 }
 
+// A description typed but not finished yet is kept through the switch.
 void MyPaletteWidget::selectedCollectionChanged(const QUuid &collectionId)
 {
+    takeDescriptionFromEdit();
     restoreFromSettings(collectionId);
 }
 
-// The store holds the chips and the selection; the collection gives the placeholder text
-// and, through its name order, the labels.
+// The store holds the chips, the selection and the description; the collection gives the
+// placeholder text and, through its name order, the labels.
 void MyPaletteWidget::restoreFromSettings(const QUuid &collection)
 {
     m_descriptionEdit->setPlaceholderText(DB::localeString(collection, kInstructionsKey));
     m_dropCell = kNoCell;
     m_model.restoreFromStore();
+    showDescription();
     updateButtons();
     m_gridButton->setChecked(m_model.gridVisible());
     update();
@@ -242,6 +378,12 @@ QPoint MyPaletteWidget::cellAt(const QPoint &point) const
             return PaletteModel::cellAt(index);
     }
     return kNoCell;
+}
+
+QRect MyPaletteWidget::currentCellMarkRect() const
+{
+    return cellRect(m_currentCell)
+        .adjusted(kCurrentCellInset, kCurrentCellInset, -kCurrentCellInset, -kCurrentCellInset);
 }
 
 QRect MyPaletteWidget::cellHighlightRect(const QPoint &cell) const
@@ -348,6 +490,8 @@ void MyPaletteWidget::paintEvent(QPaintEvent *event)
         painter.setPen(QPen(kDropColor, kHighlightWidth));
         painter.drawRect(cellHighlightRect(m_dropCell));
     }
+    if (hasFocus())
+        paintFocusFrame(painter, currentCellMarkRect());
     paintFocusMark(painter, *this);
 }
 
@@ -360,13 +504,12 @@ void MyPaletteWidget::mousePressEvent(QMouseEvent *event)
     const QPoint cell = cellAt(point);
     if (event->buttons() != Qt::LeftButton || !PaletteModel::isCell(cell))
         return;
+    m_currentCell = cell;
     if (event->modifiers() == Qt::NoModifier)
         m_model.selectOnly(cell);
     else if (event->modifiers() == Qt::ControlModifier)
         m_model.toggleSelected(cell);
-    update();
-    updateButtons();
-    emit myPaletteSelectionChanged();
+    selectionChangedByUser();
 }
 
 void MyPaletteWidget::mouseReleaseEvent(QMouseEvent *)
@@ -500,10 +643,7 @@ void MyPaletteWidget::gridClicked(bool checked)
 void MyPaletteWidget::clearClicked()
 {
     if (!m_clearQuestion) {
-        const QUuid collection = lastUsedCollection();
-        m_clearQuestion = new QMessageBox(QMessageBox::Question,
-                                          DB::localeString(collection, kQuestionCaptionKey),
-                                          DB::localeString(collection, kQuestionTextKey),
+        m_clearQuestion = new QMessageBox(QMessageBox::Question, QString(), QString(),
                                           QMessageBox::Yes | QMessageBox::No, this, Qt::Sheet);
         m_clearQuestion->setInformativeText(QString());
         m_clearQuestion->setIconPixmap(QPixmap::fromImage(
@@ -515,7 +655,20 @@ void MyPaletteWidget::clearClicked()
         connect(m_clearQuestion, &QDialog::finished, this,
                 &MyPaletteWidget::clearPaletteQuestionFinished);
     }
+    labelClearQuestion();
     m_clearQuestion->open();
+}
+
+// Labelled at every showing: the collection may have changed since the last.
+void MyPaletteWidget::labelClearQuestion()
+{
+    const QUuid collection = lastUsedCollection();
+    m_clearQuestion->setWindowTitle(DB::localeString(collection, kQuestionCaptionKey));
+    m_clearQuestion->setText(DB::localeString(collection, kQuestionTextKey));
+    m_clearQuestion->button(QMessageBox::Yes)
+        ->setText(DB::localeString(collection, kYesKey, kYesEnglish));
+    m_clearQuestion->button(QMessageBox::No)
+        ->setText(DB::localeString(collection, kNoKey, kNoEnglish));
 }
 
 void MyPaletteWidget::clearPaletteQuestionFinished(int button)
@@ -534,6 +687,16 @@ void MyPaletteWidget::paletteDescriptionEditFinished()
     m_model.setDescription(m_descriptionEdit->text());
 }
 
+// A description that arrives while the edit is unfocused shows in the normal font, the
+// placeholder of an empty one in italics.
+void MyPaletteWidget::showDescription()
+{
+    if (m_descriptionEdit->text() != m_model.description())
+        m_descriptionEdit->setText(m_model.description());
+    const bool placeholder = m_descriptionEdit->text().isEmpty() && !m_descriptionEdit->hasFocus();
+    m_descriptionEdit->setFont(placeholder ? italicFont(kFontStep) : normalFont(kFontStep));
+}
+
 // The placeholder shows in italics while the edit is empty and unfocused.
 bool MyPaletteWidget::eventFilter(QObject *watched, QEvent *event)
 {
@@ -550,20 +713,32 @@ void MyPaletteWidget::savePaletteTo(PaletteFileFormat fileFormat, const QString 
 {
     // The file gets the description as it reads now, even before the edit finished.
     takeDescriptionFromEdit();
-    m_model.saveTo(fileFormat, path);
+    if (m_model.saveTo(fileFormat, path))
+        return;
+    const QUuid collection = lastUsedCollection();
+    showFileProblem(DB::localeString(collection, kSaveCaptionKey),
+                    paletteFileProblemText(collection, PaletteFileProblem::NotSaved, path));
 }
 
 // Whatever the file holds, the palette is shown again and its change reported, unless the
-// file could not be opened at all.
+// file could not be opened at all. A file that does not load is named in a message.
 void MyPaletteWidget::loadPaletteFrom(PaletteFileFormat, const QString &path)
 {
     // Undo brings back the description as the edit showed it.
     takeDescriptionFromEdit();
     PaletteModel::LoadResult result = PaletteModel::FileNotOpened;
     changeUndoably(true, [&] { result = m_model.loadFrom(path); });
+    if (result != PaletteModel::Loaded) {
+        const QUuid collection = lastUsedCollection();
+        const PaletteFileProblem problem = result == PaletteModel::FileNotOpened
+            ? PaletteFileProblem::NotOpened
+            : PaletteFileProblem::NotAPalette;
+        showFileProblem(DB::localeString(collection, kOpenCaptionKey),
+                        paletteFileProblemText(collection, problem, path));
+    }
     if (result == PaletteModel::FileNotOpened)
         return;
-    m_descriptionEdit->setText(m_model.description());
+    showDescription();
     update();
     updateButtons();
     emit myPaletteChanged();

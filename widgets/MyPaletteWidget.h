@@ -23,9 +23,10 @@ class ImageButton;
 // My Palette: 4 × 6 cells into which chips are dropped from the card roller and the
 // schemers. Cells are selected by clicks (Control adds and removes); a chip dropped on a
 // selected cell fills the whole selection. Every change goes through the palette model,
-// which writes it to the state store at once. Drops, erases, clears and loads can be undone
-// (Ctrl+Z) and redone (Ctrl+Shift+Z); Delete erases the selected cells and Ctrl+C copies them
-// as text.
+// which writes it to the state store at once. Drops, pastes, erases, clears and loads can be
+// undone (Ctrl+Z) and redone (Ctrl+Shift+Z); Delete erases the selected cells and Ctrl+C
+// copies them as text. From the keyboard, the arrow keys move the current cell, Space selects
+// it (Ctrl+Space adds or removes it) and Ctrl+V pastes a copied colour into it as a chip.
 class MyPaletteWidget : public QWidget
 {
     Q_OBJECT
@@ -50,6 +51,10 @@ public:
     // The cell under `point`, or (-1,-1).
     QPoint cellAt(const QPoint &point) const;
     QPoint dropCell() const { return m_dropCell; }
+    // The keyboard's cell: the arrow keys move it, Space selects it, Ctrl+V fills it.
+    QPoint currentCell() const { return m_currentCell; }
+    // Where the current cell's mark is drawn while the palette has the focus.
+    QRect currentCellMarkRect() const;
 
     ImageButton *zoomButton() const { return m_zoomButton; }
     ImageButton *eraseButton() const { return m_eraseButton; }
@@ -95,17 +100,35 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    ImageButton *createButton(const QString &imageKey);
+    ImageButton *createButton(const QImage &image);
     void createShortcuts();
     // Runs `change` and makes it one undo step when it changed the stored contents.
     void changeUndoably(bool withDescription, const std::function<void()> &change);
     // Shows the palette again after an undo or redo and reports the change.
     void paletteRestored(bool withDescription);
     void copySelection();
+    // Ctrl+V: the chip a copied colour text names goes into the current cell, or into the
+    // selection when the current cell is part of it.
+    void pasteChip();
+    // The chip for a pasted "#RRGGBB" (with its label): the chip of the label's code, else the
+    // card roller's chip for the colour, else the nearest chip of the collection on show.
+    bool pastedChip(const QString &text, QUuid &collection, DB::ColorEntry &entry) const;
+    void moveCurrentCell(const QPoint &step);
+    // Space selects the current cell alone, Ctrl+Space adds or removes it.
+    void selectCurrentCell(bool toggle);
+    // The grid button shows the image of its state.
+    void showGridState(bool visible);
+    // The clear question in the language of the collection on show.
+    void labelClearQuestion();
+    // A file problem, in a message over the palette that does not block.
+    void showFileProblem(const QString &caption, const QString &text);
     // The model takes the description as the edit shows it, also before the edit finished.
     void takeDescriptionFromEdit();
+    // The edit shows the model's description.
+    void showDescription();
     void restoreFromSettings(const QUuid &collection);
     void updateButtons();
     void layoutButtons();
@@ -116,14 +139,18 @@ private:
     // The highlight around a selected or drop cell.
     QRect cellHighlightRect(const QPoint &cell) const;
     void updateCellArea(const QPoint &cell);
+    void selectionChangedByUser();
 
     PaletteModel m_model;
     std::array<QRect, PaletteModel::cellCount> m_cellRects;
     QPoint m_dropCell {-1, -1};
+    QPoint m_currentCell {0, 0};
     QPoint m_pressPos;
     QRect m_gridBounds;
     QRect m_bandRect;
     QImage m_barImage;
+    QImage m_gridOnImage;
+    QImage m_gridOffImage;
     ImageButton *m_zoomButton = nullptr;
     ImageButton *m_eraseButton = nullptr;
     ImageButton *m_clearButton = nullptr;

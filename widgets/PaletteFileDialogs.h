@@ -4,19 +4,39 @@
 #include "PaletteInterchange.h"
 #include "PaletteReader.h"
 
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <QVector>
 
 #include <optional>
 
 namespace Corvane {
 
-// The choices behind the save and load dialogs of My Palette.
+// The choices behind the save, load and import dialogs of My Palette.
 
-// Where both dialogs open: the last saved or loaded file while it and its folder exist,
+// The file dialog filters of the palette files, named in the language of a collection: the
+// name, then the patterns in parentheses.
+struct PaletteFileFilters
+{
+    QString paletteFileFilter; // the palette files, "*.palette"
+    QString textFileFilter; // the text export, "*.txt"
+    // The formats other programs read, in the order of paletteExportFormats.
+    QVector<QPair<PaletteExportFormat, QString>> exportFilters;
+    QString swatchImportFilter; // the files an import reads
+};
+
+PaletteFileFilters paletteFileFilters(const QUuid &collection);
+
+// Where the save dialog opens: the last saved or loaded file while it and its folder exist,
 // else the collection's default file name in the user's documents folder.
 QString paletteDialogStartPath(const QUuid &collection);
+
+// Where a dialog that opens files with one of `extensions` starts: the last saved or loaded
+// file when it exists and has one of them; else that file's folder while it exists; else the
+// user's documents folder. So the dialog never proposes a name its filter hides.
+QString paletteOpenStartPath(const QStringList &extensions);
 
 struct SaveDialogFilters
 {
@@ -25,17 +45,20 @@ struct SaveDialogFilters
 };
 
 // The palette filter, plus the text filter when the collection allows text exports, then
-// the filters of the formats other programs read; the text filter is preselected only when
-// it is offered and was the last format saved.
-SaveDialogFilters saveDialogFilters(const QString &paletteFilter, const QString &textFilter,
-                                    bool textAllowed, PaletteFileFormat lastFormat);
+// the filters of the formats other programs read. Preselected is the export filter of the
+// file the dialog proposes when it names an export format, else the text filter when it is
+// offered and was the last format saved, else the palette filter.
+SaveDialogFilters saveDialogFilters(const PaletteFileFilters &filters, bool textAllowed,
+                                    PaletteFileFormat lastFormat,
+                                    const QString &proposedPath = QString());
 
 // The format of the filter the user chose.
 PaletteFileFormat chosenSaveFormat(const QString &chosenFilter, const QString &textFilter,
                                    bool textAllowed);
 
 // The export format of the filter the user chose, when it is one of them.
-std::optional<PaletteExportFormat> chosenExportFormat(const QString &chosenFilter);
+std::optional<PaletteExportFormat> chosenExportFormat(const QString &chosenFilter,
+                                                      const PaletteFileFilters &filters);
 
 // `path` with the format's extension added when it does not end in it already.
 QString withExportExtension(const QString &path, PaletteExportFormat format);
@@ -44,8 +67,21 @@ QString withExportExtension(const QString &path, PaletteExportFormat format);
 // any palette file. False with `error` set when it cannot be written.
 bool writeImportedPalette(const PaletteFileContents &contents, const QString &path, QString *error);
 
-// The user's summary of an import: how many colours found no close chip and how many did
-// not fit; empty when there is nothing to say.
-QString importSummary(int farColors, double warningDistance, int ignoredColors);
+// The user's summary of an import, in the language of `collection`: how many colours found no
+// close chip (and were still replaced by their nearest chip) and how many did not fit; empty
+// when there is nothing to say.
+QString importSummary(const QUuid &collection, int farColors, double warningDistance,
+                      int ignoredColors);
+
+enum class PaletteFileProblem {
+    NotSaved, // the palette could not be written
+    NotOpened, // the file is missing, read-only or in use
+    NotAPalette, // the file opened but holds no palette
+    NotImported // no colours could be read from another program's file
+};
+
+// The message of a file problem in the language of `collection`, naming the file.
+QString paletteFileProblemText(const QUuid &collection, PaletteFileProblem problem,
+                               const QString &path);
 
 } // namespace Corvane

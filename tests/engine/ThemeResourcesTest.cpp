@@ -45,7 +45,7 @@ void ThemeResourcesTest::localeStrings_data()
     QTest::addColumn<QString>("storedKey");
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QString>("askedKey");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("expected"); // empty: nothing found, the key or fallback shows
 
     QTest::newRow("text") << "color.palette.caption" << QVariant("My Palette")
                           << "color.palette.caption"
@@ -53,17 +53,16 @@ void ThemeResourcesTest::localeStrings_data()
     QTest::newRow("key ignores case")
         << "Color.Palette.CAPTION" << QVariant("My Palette") << "color.palette.caption"
         << "My Palette";
-    QTest::newRow("missing shows the key") << "other.key" << QVariant("Other") << "motto"
-                                           << "motto";
-    QTest::newRow("text that is no text shows the key")
-        << "motto" << QVariant(QByteArray("42")) << "motto"
-        << "motto";
+    QTest::newRow("missing") << "other.key" << QVariant("Other") << "motto" << QString();
+    QTest::newRow("text that is no text")
+        << "motto" << QVariant(QByteArray("42")) << "motto" << QString();
     QTest::newRow("key with a quote") << "it's.key" << QVariant("Quoted") << "it's.key"
                                       << "Quoted";
-    QTest::newRow("crafted key finds nothing") << "motto" << QVariant("Motto") << "x' OR '1'='1"
-                                               << "x' OR '1'='1";
+    QTest::newRow("crafted key finds nothing")
+        << "motto" << QVariant("Motto") << "x' OR '1'='1" << QString();
 }
 
+// A text the collection lacks shows its key, or the caller's fallback.
 void ThemeResourcesTest::localeStrings()
 {
     QFETCH(QString, storedKey);
@@ -78,10 +77,9 @@ void ThemeResourcesTest::localeStrings()
     addLocale(fixture, kSystemWideId, askedKey, QStringLiteral("system-wide"));
     fixture.activate();
 
-    QCOMPARE(localeString(kDeckA, askedKey), expected);
-    // Where the key itself would show, a fallback text shows instead.
-    const QString fallback = QStringLiteral("Fallback");
-    QCOMPARE(localeString(kDeckA, askedKey, fallback), expected == askedKey ? fallback : expected);
+    const QString fallback = QStringLiteral("English");
+    QCOMPARE(localeString(kDeckA, askedKey), expected.isEmpty() ? askedKey : expected);
+    QCOMPARE(localeString(kDeckA, askedKey, fallback), expected.isEmpty() ? fallback : expected);
 }
 
 void ThemeResourcesTest::themeColors_data()
@@ -210,6 +208,8 @@ void ThemeResourcesTest::unopenableCollection()
     QVERIFY(discoverThenRemoveDeckFile(fixture));
 
     QCOMPARE(localeString(kDeckA, QStringLiteral("motto")), QStringLiteral("motto"));
+    QCOMPARE(localeString(kDeckA, QStringLiteral("motto"), QStringLiteral("Motto")),
+             QStringLiteral("Motto"));
     QCOMPARE(themeColor(kDeckA, QStringLiteral("color"), kDefault), kDefault);
     QCOMPARE(themeImage(kDeckA, QStringLiteral("image"), QSize(4, 4)).size(), QSize(4, 4));
     QByteArray data;

@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "CollectionFixture.h"
 #include "CollectionRegistry.h"
+#include "InterfaceFonts.h"
 #include "StateStore.h"
 
 #include <QLabel>
@@ -60,6 +61,11 @@ void AboutBoxTest::textsFromTheCollection()
 
     AboutBox box(nullptr, QString());
     QCOMPARE(box.versionLine(), QStringLiteral("Version 4.0.0 (%1bit)").arg(QSysInfo::WordSize));
+    // The version line is as readable as the rest of the dialog.
+    const QLabel *version = labelWithText(box, box.versionLine());
+    QVERIFY(version);
+    QVERIFY(version->font().pointSizeF() >= normalFont(2).pointSizeF());
+    QCOMPARE(version->height(), QFontMetrics(version->font()).height());
     QCOMPARE(box.size(), QSize(680, 480));
     QVERIFY(labelWithText(box, QStringLiteral("Tessary")));
 

@@ -66,12 +66,12 @@ void PaletteModelTest::cellsPersistAndRestore()
     QCOMPARE(restored.nameAt(QPoint(5, 0)), QStringLiteral("A-102"));
     QCOMPARE(restored.rowIdAt(QPoint(0, 3)), decks.b1);
     QCOMPARE(restored.colorAt(QPoint(0, 3)).alpha(), 255);
-    // The description is not restored.
+    // The description comes back too, so that the next file is named as before.
     palette.setDescription(QStringLiteral("Küche"));
     QCOMPARE(storedValue(decks.store, "MyPaletteDescription").toString(), QStringLiteral("Küche"));
     PaletteModel again(decks.store);
     again.restoreFromStore();
-    QCOMPARE(again.description(), QString());
+    QCOMPARE(again.description(), QStringLiteral("Küche"));
 }
 
 void PaletteModelTest::unresolvableChipsRestoreEmptyAndKeepTheirKeys()

@@ -197,6 +197,7 @@ void StateStoreTest::writersStoreWhatReadersRead()
     QCOMPARE(other.myPaletteFullBackgroundColor(), 200);
     QCOMPARE(readRaw(other, kPaletteGroup, "MyPaletteDescription").toString(),
              QStringLiteral("Küche"));
+    QCOMPARE(other.myPaletteDescription(), QStringLiteral("Küche"));
     // Another collection keeps its own defaults.
     QCOMPARE(other.pageIndex(QUuid::createUuid()), 1);
 }

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -166,6 +167,23 @@ const QStringList kLocaleKeys = {"common.cancel.button",
                                  "common.filedialog.palettefile.defaultfilename",
                                  "common.filedialog.palettefile.opendialogcaption",
                                  "common.filedialog.palettefile.savedialogcaption",
+                                 "common.filedialog.gplfile.filtername",
+                                 "common.filedialog.asefile.filtername",
+                                 "common.filedialog.cssfile.filtername",
+                                 "common.filedialog.jsonfile.filtername",
+                                 "common.filedialog.swatchfile.filtername",
+                                 "common.yes.button",
+                                 "common.no.button",
+                                 "mypalette.import.action",
+                                 "mypalette.import.caption",
+                                 "mypalette.import.far.one",
+                                 "mypalette.import.far.many",
+                                 "mypalette.import.leftout.one",
+                                 "mypalette.import.leftout.many",
+                                 "mypalette.import.error",
+                                 "mypalette.save.error",
+                                 "mypalette.load.error.notopened",
+                                 "mypalette.load.error.notapalette",
                                  "harmonizer.palette.scheme.harmonic",
                                  "harmonizer.palette.scheme.contrast",
                                  "harmonizer.palette.scheme.wide.contrast",
@@ -221,6 +239,7 @@ const QStringList kSystemImageKeys = {"image.widget.main.background",
                                       "image.capsure.button.normal",
                                       "image.mypalette.eraser",
                                       "image.mypalette.grid.off",
+                                      "image.mypalette.grid.on",
                                       "image.mypalette.trash",
                                       "image.mypalette.zoom",
                                       "image.mypalette.clear.question.icon",
@@ -701,12 +720,20 @@ void BuilderTest::demoFolder()
                             "COLLECTION_ID = "
                             + id),
                  cardTypes.at(i));
+        const auto text = [&file, &id](const QString &key) {
+            return file.value(QString("SELECT STRING FROM LOCALE WHERE COLLECTION_ID = %1 AND "
+                                      "\"KEY\" = '%2'")
+                                  .arg(id, key));
+        };
         for (const QString &key : kLocaleKeys)
-            QVERIFY2(!file.value(QString("SELECT STRING FROM LOCALE WHERE COLLECTION_ID = %1 AND "
-                                         "\"KEY\" = '%2'")
-                                     .arg(id, key))
-                          .isEmpty(),
+            QVERIFY2(!text(key).isEmpty(), qPrintable(info.systemId + ": " + key));
+        // The picker adds the patterns to the filter names and the version to its label.
+        for (const char *key :
+             {"common.filedialog.palettefile.filtername", "common.filedialog.textfile.filtername"})
+            QVERIFY2(!text(QLatin1String(key)).contains('('),
                      qPrintable(info.systemId + ": " + key));
+        QVERIFY2(!text("aboutbox.version").contains(QRegularExpression("[0-9]")),
+                 qPrintable(info.systemId));
         for (const char *key : {"image.banner", "image.mto", "image.about.logo"})
             QVERIFY2(!QImage::fromData(file.raw(QString("SELECT ITEM_DATA FROM THEME WHERE "
                                                         "COLLECTION_ID = %1 AND ITEM_KEY = '%2'")

@@ -301,7 +301,41 @@ void PaletteCommandTest::importWarnsAboutFarColours()
     const double difference = lines.at(1).section('\t', 2, 2).toDouble();
     QVERIFY2(difference > 1.0 && difference < 20.0, qPrintable(lines.at(1)));
     QCOMPARE(result.err.contains("\"Deep sky\" #0064FF is"), warned);
+    // A far colour still becomes its nearest chip, and the warning says so.
+    QCOMPARE(result.err.contains("taken all the same"), warned);
     QVERIFY(!result.err.contains("Red"));
     QCOMPARE(halvorn(deck.arguments({"show", output})).out,
              QStringLiteral("0\t0\tDeck & Co\tD-1\t#FF0000\n0\t1\tDeck & Co\tD-2\t#0080FF\n"));
+}
+
+void PaletteCommandTest::importCountsColoursLeftOut_data()
+{
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<QString>("warning"); // empty: no warning about colours left out
+
+    QTest::newRow("all fit") << 24 << QString();
+    QTest::newRow("one more") << 25
+                              << "only the first 24 colours fit the palette; 1 more is left out";
+    QTest::newRow("three more") << 27
+                                << "only the first 24 colours fit the palette; 3 more are left out";
+}
+
+// Colours beyond the palette's 24 cells are counted, in words that fit the count.
+void PaletteCommandTest::importCountsColoursLeftOut()
+{
+    QFETCH(int, colours);
+    QFETCH(QString, warning);
+
+    Deck deck;
+    QByteArray gpl("GIMP Palette\n");
+    for (int i = 0; i < colours; ++i)
+        gpl += "255 0 0 Red\n";
+    const QString input = deck.write("in.gpl", gpl);
+    const Result result = halvorn(deck.arguments(
+        {"convert", input, deck.files.filePath("out.palette"), "--collection", "DECK"}));
+    QCOMPARE(result.exitCode, 0);
+    if (warning.isEmpty())
+        QVERIFY2(!result.err.contains("left out"), qPrintable(result.err));
+    else
+        QVERIFY2(result.err.contains(warning), qPrintable(result.err));
 }

@@ -15,4 +15,6 @@ private Q_SLOTS:
     void convertsToEveryExportFormat();
     void importWarnsAboutFarColours_data();
     void importWarnsAboutFarColours();
+    void importCountsColoursLeftOut_data();
+    void importCountsColoursLeftOut();
 };

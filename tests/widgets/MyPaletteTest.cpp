@@ -13,6 +13,8 @@
 #include "StatusCodes.h"
 #include "TaskButton.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,6 +23,8 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 using namespace Corvane;
 using Corvane::Test::clickCell;
@@ -52,6 +56,46 @@ QList<QPoint> filledCells(const MyPaletteWidget &palette)
             cells.append(PaletteModel::cellAt(index));
     }
     return cells;
+}
+
+// A theme image of the system-wide collection, one colour throughout.
+void addThemeImage(WidgetDeck &deck, const QString &key, const QColor &color, const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    deck.fixture.insert(QStringLiteral("widgets.db"), QStringLiteral("THEME"),
+                        {{QStringLiteral("COLLECTION_ID"), 0},
+                         {QStringLiteral("ITEM_KEY"), key},
+                         {QStringLiteral("ITEM_DATA"), png}});
+}
+
+// The contrast ratio of two colours as the web's accessibility guidelines define it.
+double contrastRatio(const QColor &first, const QColor &second)
+{
+    const auto luminance = [](const QColor &color) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF())
+            + 0.0722 * linear(color.blueF());
+    };
+    const double lighter = std::max(luminance(first), luminance(second));
+    const double darker = std::min(luminance(first), luminance(second));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+QList<QMessageBox *> shownMessages(const QWidget &parent)
+{
+    QList<QMessageBox *> shown;
+    for (QMessageBox *box : parent.findChildren<QMessageBox *>()) {
+        if (box->isVisible())
+            shown.append(box);
+    }
+    return shown;
 }
 
 QList<QPoint> sorted(QList<QPoint> cells)
@@ -317,7 +361,8 @@ void MyPaletteTest::restoreAfterRestart()
     QCOMPARE(palette.nameAt(QPoint(0, 1)), QStringLiteral("N3-3"));
     QCOMPARE(palette.model().selection(), (QList<QPoint> {{0, 1}, {4, 3}}));
     QVERIFY(!palette.gridButton()->isChecked());
-    QVERIFY(palette.descriptionEdit()->text().isEmpty());
+    // The description comes back, so the next file is named as before.
+    QCOMPARE(palette.descriptionEdit()->text(), QStringLiteral("Hall"));
     QCOMPARE(palette.rowIdAt(QPoint(2, 2)), qint64(-1));
     QCOMPARE(StateStore().myPaletteEntry(QPoint(2, 2)).rowId, qint64(99999));
 }
@@ -377,11 +422,14 @@ void MyPaletteTest::saveAndLoad()
     clickCell(palette, QPoint(5, 0));
     palette.eraseButton()->click();
     palette.descriptionEdit()->clear();
+    QTRY_VERIFY(palette.descriptionEdit()->font().italic());
     QSignalSpy changed(&palette, &MyPaletteWidget::myPaletteChanged);
     palette.loadPaletteFrom(XmlPalette, path);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(filledCells(palette), (QList<QPoint> {{5, 0}, {0, 1}}));
     QCOMPARE(palette.descriptionEdit()->text(), QStringLiteral("Kitchen & hall"));
+    // The loaded description is no placeholder: it shows upright.
+    QVERIFY(!palette.descriptionEdit()->font().italic());
     QVERIFY(palette.eraseButton()->isEnabled());
 
     palette.loadPaletteFrom(XmlPalette, dir.filePath(QStringLiteral("missing.palette")));
@@ -419,6 +467,127 @@ void MyPaletteTest::descriptionEdit()
              QStringLiteral("Bath"));
     // A filled edit keeps the normal font.
     QVERIFY(!edit->font().italic());
+}
+
+// On the picker's dark background, the empty description's placeholder reads as clearly as
+// the search box's hint; the typed description comes back at start.
+void MyPaletteTest::descriptionPlaceholderReadable()
+{
+    const QColor dark(0x1C, 0x21, 0x27);
+    addThemeImage(m_deck, QStringLiteral("image.widget.main.background"), dark, kFullSize);
+    {
+        MainWidget main(&currentMainWidget);
+        main.show();
+        QLineEdit *edit = main.myPalette()->descriptionEdit();
+        QTRY_VERIFY(edit->font().italic());
+        QVERIFY(edit->text().isEmpty());
+        QVERIFY(!edit->placeholderText().isEmpty());
+        const QImage image = edit->grab().toImage();
+        QColor brightest = image.pixelColor(0, 0);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) > qGray(brightest.rgb()))
+                    brightest = image.pixelColor(x, y);
+            }
+        }
+        const QColor ground = image.pixelColor(image.width() - 1, image.height() / 2);
+        QCOMPARE(ground, dark);
+        QVERIFY2(contrastRatio(brightest, ground) >= 4.5,
+                 qPrintable(brightest.name() + QStringLiteral(" on ") + ground.name()));
+
+        edit->setText(QStringLiteral("Attic"));
+        emit edit->editingFinished();
+    }
+    MainWidget main(&currentMainWidget);
+    QCOMPARE(main.myPalette()->descriptionEdit()->text(), QStringLiteral("Attic"));
+    QCOMPARE(main.myPalette()->model().description(), QStringLiteral("Attic"));
+}
+
+// The grid button shows the grid while the grid is on and the struck-out grid while it is off.
+void MyPaletteTest::gridButtonShowsState()
+{
+    const QColor on(10, 200, 10);
+    const QColor off(200, 10, 10);
+    addThemeImage(m_deck, QStringLiteral("image.mypalette.grid.on"), on, QSize(16, 16));
+    addThemeImage(m_deck, QStringLiteral("image.mypalette.grid.off"), off, QSize(16, 16));
+    const auto shown = [](const MyPaletteWidget &palette) {
+        return palette.gridButton()->normalImage().pixelColor(8, 8);
+    };
+    {
+        MyPaletteWidget palette;
+        QVERIFY(palette.gridButton()->isChecked());
+        QCOMPARE(shown(palette), on);
+        palette.gridButton()->click();
+        QVERIFY(!palette.gridButton()->isChecked());
+        QCOMPARE(shown(palette), off);
+    }
+    MyPaletteWidget restarted;
+    QCOMPARE(shown(restarted), off);
+}
+
+void MyPaletteTest::fileProblems_data()
+{
+    QTest::addColumn<QString>("action"); // "save" or "load"
+    QTest::addColumn<QString>("file"); // in a temporary folder
+    QTest::addColumn<QString>("message"); // the English text, %1 the file; empty: none
+
+    const QString notOpened
+        = QStringLiteral("\u201C%1\u201D cannot be opened: it is missing, read-only or in use.");
+    QTest::newRow("load a palette") << "load"
+                                    << "saved.palette" << QString();
+    QTest::newRow("load a missing file") << "load"
+                                         << "missing.palette" << notOpened;
+    QTest::newRow("load a folder") << "load"
+                                   << "folder" << notOpened;
+    QTest::newRow("load another file")
+        << "load"
+        << "notes.json" << QStringLiteral("\u201C%1\u201D is not a palette file.");
+    QTest::newRow("save a palette") << "save"
+                                    << "new.palette" << QString();
+    QTest::newRow("save into a missing folder")
+        << "save"
+        << "missing/new.palette"
+        << QStringLiteral("The palette could not be saved as \u201C%1\u201D.");
+}
+
+// A palette file that does not load or save is named in a message over My Palette, in the
+// collection's words or the English ones; the message does not block.
+void MyPaletteTest::fileProblems()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QFile notes(dir.filePath(QStringLiteral("notes.json")));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("{\"colours\": []}");
+    notes.close();
+    MyPaletteWidget palette;
+    palette.resize(kPaletteSize);
+    palette.show();
+    dropChip(palette, QPoint(1, 1), normalChip(2, 1));
+    palette.savePaletteTo(XmlPalette, dir.filePath(QStringLiteral("saved.palette")));
+    QVERIFY(shownMessages(palette).isEmpty());
+
+    const QString path = dir.filePath(file);
+    if (action == QLatin1String("load"))
+        palette.loadPaletteFrom(XmlPalette, path);
+    else
+        palette.savePaletteTo(XmlPalette, path);
+    const QList<QMessageBox *> shown = shownMessages(palette);
+    QCOMPARE(shown.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QCOMPARE(shown.first()->text(), message.arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(shown.first()->windowTitle(),
+                 action == QLatin1String("load")
+                     ? QStringLiteral("common.filedialog.palettefile.opendialogcaption")
+                     : QStringLiteral("common.filedialog.palettefile.savedialogcaption"));
+        shown.first()->accept();
+    }
+    // Whatever happened to the file, the palette holds its chip.
+    QCOMPARE(filledCells(palette), QList<QPoint> {QPoint(1, 1)});
 }
 
 void MyPaletteTest::dragPixmap()
@@ -503,8 +672,14 @@ void MyPaletteTest::fullViewZoom()
     };
     QImage image = full.grab().toImage();
     QCOMPARE(image.pixelColor(cellCenter(5, 0)), WidgetDeck::deckColor(2, 2));
-    // A chip that no longer loads is white, and a click on it does nothing.
-    QCOMPARE(image.pixelColor(cellCenter(0, 1)), QColor(Qt::white));
+    // A chip that no longer loads leaves an empty cell: an outline a shade off the ground,
+    // which shows through; a click on it does nothing.
+    const QColor ground(176, 176, 176);
+    QCOMPARE(image.pixelColor(cellCenter(0, 1)), ground);
+    QCOMPARE(image.pixelColor(full.cellRect(QPoint(0, 1)).center().x(),
+                              full.cellRect(QPoint(0, 1)).bottom() + 1),
+             QColor(112, 112, 112));
+    QCOMPARE(image.pixelColor(cellCenter(3, 2)), ground);
     QTest::mouseClick(&full, Qt::LeftButton, Qt::NoModifier, cellCenter(0, 1));
     QCOMPARE(full.zoomColor(), QColor(Qt::transparent));
 
@@ -523,40 +698,62 @@ void MyPaletteTest::fullViewZoom()
     QCOMPARE(full.zoomColor(), QColor(Qt::transparent));
 }
 
+namespace {
+
+// Filters as a collection's texts would name them.
+PaletteFileFilters testFilters()
+{
+    PaletteFileFilters filters;
+    filters.paletteFileFilter = QStringLiteral("Palettes (*.palette)");
+    filters.textFileFilter = QStringLiteral("Text (*.txt)");
+    filters.exportFilters = {{PaletteExportFormat::GimpPalette, QStringLiteral("Gimp (*.gpl)")},
+                             {PaletteExportFormat::JsonPalette, QStringLiteral("Json (*.json)")}};
+    return filters;
+}
+
+} // namespace
+
 void MyPaletteTest::saveDialogFilters_data()
 {
     QTest::addColumn<bool>("textAllowed");
     QTest::addColumn<int>("lastFormat");
+    QTest::addColumn<QString>("proposedPath");
     QTest::addColumn<QStringList>("filters");
     QTest::addColumn<QString>("selected");
 
-    const QString palette = QStringLiteral("Palettes (*.palette)");
-    const QString text = QStringLiteral("Text (*.txt)");
-    QStringList exports;
-    for (const PaletteExportFormatInfo &info : paletteExportFormats())
-        exports << info.nameFilter;
+    const PaletteFileFilters names = testFilters();
+    const QString palette = names.paletteFileFilter;
+    const QString text = names.textFileFilter;
+    const QStringList exports {QStringLiteral("Gimp (*.gpl)"), QStringLiteral("Json (*.json)")};
     QTest::newRow("text allowed, last saved as text")
-        << true << int(PlainText) << QStringList {palette, text} + exports << text;
+        << true << int(PlainText) << "/tmp/mine.txt" << QStringList {palette, text} + exports
+        << text;
     QTest::newRow("text allowed, last saved as palette")
-        << true << int(XmlPalette) << QStringList {palette, text} + exports << palette;
+        << true << int(XmlPalette) << "/tmp/mine.palette" << QStringList {palette, text} + exports
+        << palette;
     QTest::newRow("text not allowed: the last text choice is ignored")
-        << false << int(PlainText) << QStringList {palette} + exports << palette;
+        << false << int(PlainText) << "/tmp/mine.txt" << QStringList {palette} + exports << palette;
+    // Else the palette filter would save a palette file under the export's name.
+    QTest::newRow("last export proposed: its filter")
+        << true << int(XmlPalette) << "/tmp/mine.JSON" << QStringList {palette, text} + exports
+        << exports.at(1);
 }
 
 void MyPaletteTest::saveDialogFilters()
 {
     QFETCH(bool, textAllowed);
     QFETCH(int, lastFormat);
+    QFETCH(QString, proposedPath);
     QFETCH(QStringList, filters);
     QFETCH(QString, selected);
 
-    const QString palette = QStringLiteral("Palettes (*.palette)");
-    const QString text = QStringLiteral("Text (*.txt)");
-    const SaveDialogFilters result
-        = Corvane::saveDialogFilters(palette, text, textAllowed, PaletteFileFormat(lastFormat));
+    const PaletteFileFilters names = testFilters();
+    const SaveDialogFilters result = Corvane::saveDialogFilters(
+        names, textAllowed, PaletteFileFormat(lastFormat), proposedPath);
     QCOMPARE(result.filters, filters);
     QCOMPARE(result.selected, selected);
-    QCOMPARE(chosenSaveFormat(QStringLiteral("TEXT (*.TXT)"), text, textAllowed),
+    QCOMPARE(chosenSaveFormat(QStringLiteral("TEXT (*.TXT)"), names.textFileFilter, textAllowed),
              textAllowed ? PlainText : XmlPalette);
-    QCOMPARE(chosenSaveFormat(palette, text, textAllowed), XmlPalette);
+    QCOMPARE(chosenSaveFormat(names.paletteFileFilter, names.textFileFilter, textAllowed),
+             XmlPalette);
 }

@@ -25,6 +25,10 @@ private Q_SLOTS:
     void zoomSlidesFullView();
     void saveAndLoad();
     void descriptionEdit();
+    void descriptionPlaceholderReadable();
+    void gridButtonShowsState();
+    void fileProblems_data();
+    void fileProblems();
     void dragPixmap();
     void fullViewGeometry();
     void fullViewSlider_data();

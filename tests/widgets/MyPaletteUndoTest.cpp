@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -297,7 +298,9 @@ void MyPaletteUndoTest::fullViewUndo()
     QCOMPARE(StateStore().myPaletteEntry(QPoint(2, 1)).rowId, qint64(-1));
     QCOMPARE(palette->rowIdAt(QPoint(2, 1)), qint64(-1));
     QCOMPARE(relayed.count(), 1);
-    QCOMPARE(full->grab().toImage().pixelColor(cellCenter), QColor(Qt::white));
+    // The emptied cell shows the ground.
+    const int ground = full->backgroundSlider()->value();
+    QCOMPARE(full->grab().toImage().pixelColor(cellCenter), QColor(ground, ground, ground));
 
     pressRedo(*full);
     QCOMPARE(StateStore().myPaletteEntry(QPoint(2, 1)).rowId, rowId);

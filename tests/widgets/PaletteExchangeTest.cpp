@@ -3,7 +3,9 @@
 #include "CardQueries.h"
 #include "ColorMath.h"
 #include "DialogAnswer.h"
+#include "ImageButton.h"
 #include "MainWidget.h"
+#include "MyPaletteWidget.h"
 #include "PaletteDriving.h"
 #include "PaletteFileDialogs.h"
 #include "StateStore.h"
@@ -13,9 +15,14 @@
 #include "WidgetDeck.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,6 +77,35 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+void addText(WidgetDeck &deck, qint64 collectionId, const QString &key, const QString &text)
+{
+    deck.fixture.insert(kDeckFile, QStringLiteral("LOCALE"),
+                        {{QStringLiteral("COLLECTION_ID"), collectionId},
+                         {QStringLiteral("KEY"), key},
+                         {QStringLiteral("STRING"), text}});
+}
+
+QAction *importEntry(const MainWidget &main)
+{
+    for (QAction *action : main.taskButton(2)->actions()) {
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_I))
+            return action;
+    }
+    return nullptr;
+}
+
+// The filters the save dialog offers; the dialog is cancelled.
+QStringList saveDialogNameFilters(MainWidget &main)
+{
+    QStringList filters;
+    DialogAnswer<QFileDialog> answer([&filters](QFileDialog *dialog) {
+        filters = dialog->nameFilters();
+        QMetaObject::invokeMethod(dialog, "reject");
+    });
+    main.taskButton(kSaveButtonId)->click();
+    return filters;
+}
+
 } // namespace
 
 void PaletteExchangeTest::cleanup()
@@ -98,7 +134,8 @@ void PaletteExchangeTest::exportChoices()
     QFETCH(QString, filter);
     QFETCH(QString, path);
     QFETCH(QString, written);
-    const std::optional<PaletteExportFormat> format = chosenExportFormat(filter);
+    const std::optional<PaletteExportFormat> format
+        = chosenExportFormat(filter, paletteFileFilters(WidgetDeck::normal));
     QCOMPARE(format.has_value(), !written.isEmpty());
     if (format)
         QCOMPARE(withExportExtension(path, *format), written);
@@ -130,7 +167,7 @@ void PaletteExchangeTest::importThroughImportEntry_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("codes"); // My Palette's first cells afterwards
-    QTest::addColumn<bool>("message"); // a warning or summary is shown
+    QTest::addColumn<QString>("message"); // how the warning or summary starts; empty: none
 
     const QColor first = WidgetDeck::deckColor(1, 2);
     const QColor second = WidgetDeck::deckColor(2, 3);
@@ -143,10 +180,21 @@ void PaletteExchangeTest::importThroughImportEntry_data()
                                       .arg(second.green())
                                       .arg(second.blue())
                                       .toUtf8();
-    QTest::newRow("two chips, exact") << twoColours << QStringList {"N1-2", "N2-3"} << false;
+    QTest::newRow("two chips, exact") << twoColours << QStringList {"N1-2", "N2-3"} << QString();
     QTest::newRow("a colour far from every chip")
-        << QByteArray("GIMP Palette\n0 255 0 green\n") << QStringList {"N2-4"} << true;
-    QTest::newRow("not a palette") << QByteArray("hello\n") << QStringList {"N4-2"} << true;
+        << QByteArray("GIMP Palette\n0 255 0 green\n") << QStringList {"N2-4"}
+        << "1 colour has no chip closer than \u0394E 0.05; it was still replaced by its nearest "
+           "chip.";
+    // The colour left out is not counted as replaced.
+    QByteArray manyFar("GIMP Palette\n");
+    for (int i = 0; i < 25; ++i)
+        manyFar += "0 255 0 green\n";
+    QTest::newRow("more far colours than cells")
+        << manyFar << QStringList {"N2-4"}
+        << "24 of the colours have no chip closer than \u0394E 0.05; each was still replaced by "
+           "its nearest chip.\n1 more colour did not fit into My Palette and was left out.";
+    QTest::newRow("not a palette")
+        << QByteArray("hello\n") << QStringList {"N4-2"} << "No colours could be imported from";
 }
 
 // The import entry of the load button: the colours land in My Palette as their nearest
@@ -155,7 +203,7 @@ void PaletteExchangeTest::importThroughImportEntry()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, codes);
-    QFETCH(bool, message);
+    QFETCH(QString, message);
     WidgetDeck deck;
     deck.reset();
     matchLabToRgb(deck);
@@ -166,21 +214,169 @@ void PaletteExchangeTest::importThroughImportEntry()
     const QString path = folder.filePath(QStringLiteral("theirs.gpl"));
     writeFile(path, file);
 
-    QAction *import = nullptr;
-    for (QAction *action : main.taskButton(2)->actions()) {
-        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_I))
-            import = action;
-    }
+    QAction *import = importEntry(main);
     QVERIFY(import);
     auto answer = chooseFile(QString(), path);
-    DialogAnswer<QMessageBox> shown([](QMessageBox *box) { box->accept(); });
+    QString shownText;
+    DialogAnswer<QMessageBox> shown([&shownText](QMessageBox *box) {
+        shownText = box->text();
+        box->accept();
+    });
     import->trigger();
     QVERIFY(answer.answered());
-    QCOMPARE(shown.answered(), message);
+    QCOMPARE(shown.answered(), !message.isEmpty());
+    QVERIFY2(shownText.startsWith(message), qPrintable(shownText));
     for (int i = 0; i < codes.size(); ++i) {
         const DB::ItemIndex entry = StateStore().myPaletteEntry(QPoint(i, 0));
         DB::ColorEntry chip;
         QCOMPARE(DB::loadRowById(WidgetDeck::normal, entry.rowId, chip), 0);
         QCOMPARE(chip.code(), codes.at(i));
     }
+}
+
+void PaletteExchangeTest::importSummary_data()
+{
+    QTest::addColumn<int>("far");
+    QTest::addColumn<int>("ignored");
+    QTest::addColumn<QString>("summary");
+
+    QTest::newRow("nothing to say") << 0 << 0 << QString();
+    QTest::newRow("one far colour")
+        << 1 << 0
+        << "1 colour has no chip closer than \u0394E 2.5; it was still replaced by its nearest "
+           "chip.";
+    QTest::newRow("two far colours")
+        << 2 << 0
+        << "2 of the colours have no chip closer than \u0394E 2.5; each was still replaced by its "
+           "nearest chip.";
+    QTest::newRow("one left out") << 0 << 1
+                                  << "1 more colour did not fit into My Palette and was left out.";
+    QTest::newRow("three left out")
+        << 0 << 3 << "3 more colours did not fit into My Palette and were left out.";
+    QTest::newRow("both") << 3 << 2
+                          << "3 of the colours have no chip closer than \u0394E 2.5; each was "
+                             "still replaced by its nearest chip.\n2 more colours did not fit "
+                             "into My Palette and were left out.";
+}
+
+// The note after an import, in words that fit the counts; a collection without the texts
+// gets the English ones.
+void PaletteExchangeTest::importSummary()
+{
+    QFETCH(int, far);
+    QFETCH(int, ignored);
+    QFETCH(QString, summary);
+    WidgetDeck deck;
+    deck.reset();
+    QCOMPARE(Corvane::importSummary(WidgetDeck::normal, far, 2.5, ignored), summary);
+}
+
+void PaletteExchangeTest::openDialogsStartBesideLastFile_data()
+{
+    QTest::addColumn<QString>("last"); // the last file saved or loaded, in a temporary folder
+    QTest::addColumn<QString>("start"); // where a palette open dialog starts; "" the documents
+
+    QTest::newRow("a palette file: proposed") << "mine.palette"
+                                              << "mine.palette";
+    QTest::newRow("in capitals") << "MINE.PALETTE"
+                                 << "MINE.PALETTE";
+    QTest::newRow("an export: its folder") << "mine.json"
+                                           << ".";
+    QTest::newRow("a text export: its folder") << "mine.txt"
+                                               << ".";
+    QTest::newRow("a palette file since removed: its folder") << "gone.palette"
+                                                              << ".";
+    QTest::newRow("a folder since removed") << "gone/mine.palette" << QString();
+    QTest::newRow("nothing saved yet") << QString() << QString();
+}
+
+// A dialog that opens palette files never proposes a file its filter hides.
+void PaletteExchangeTest::openDialogsStartBesideLastFile()
+{
+    QFETCH(QString, last);
+    QFETCH(QString, start);
+    WidgetDeck deck;
+    deck.reset();
+    QTemporaryDir folder;
+    for (const char *name : {"mine.palette", "MINE.PALETTE", "mine.json", "mine.txt"})
+        writeFile(folder.filePath(QLatin1String(name)), "<veltra-palette/>");
+    if (!last.isEmpty())
+        StateStore().setMyPaletteLastSavePath(folder.filePath(last));
+
+    const QString expected = start.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : QFileInfo(folder.filePath(start)).absoluteFilePath();
+    QCOMPARE(QFileInfo(paletteOpenStartPath({QStringLiteral("palette")})).absoluteFilePath(),
+             QFileInfo(expected).absoluteFilePath());
+}
+
+// After an export the load dialog opens in the export's folder, showing palette files, with no
+// file name filled in.
+void PaletteExchangeTest::loadDialogAfterAnExport()
+{
+    WidgetDeck deck;
+    deck.reset();
+    const DB::ColorEntry chip = normalChip(2, 3);
+    StateStore().setMyPaletteEntry(QPoint(0, 0), DB::ItemIndex(WidgetDeck::normal, chip));
+    MainWidget main(&currentMainWidget);
+    QTemporaryDir folder;
+    auto saved = chooseFile(kGimpFilter, folder.filePath(QStringLiteral("mine")));
+    main.taskButton(kSaveButtonId)->click();
+    QVERIFY(saved.answered());
+    QCOMPARE(StateStore().myPaletteLastSavePath(), folder.filePath(QStringLiteral("mine.gpl")));
+
+    QString directory;
+    QString fileName = QStringLiteral("untouched");
+    QString filter;
+    DialogAnswer<QFileDialog> load([&](QFileDialog *dialog) {
+        directory = dialog->directory().absolutePath();
+        const auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        fileName = nameEdit ? nameEdit->text() : QString();
+        filter = dialog->selectedNameFilter();
+        QMetaObject::invokeMethod(dialog, "reject");
+    });
+    main.taskButton(2)->click();
+    QVERIFY(load.answered());
+    QCOMPARE(directory, QDir(folder.path()).absolutePath());
+    QCOMPARE(fileName, QString());
+    QVERIFY2(filter.endsWith(QStringLiteral("(*.palette)")), qPrintable(filter));
+}
+
+// The import entry, the file dialogs' filters and the clear question speak the language of the
+// collection on show, also after a switch; a collection without the texts gets English.
+void PaletteExchangeTest::textsFollowTheCollection()
+{
+    WidgetDeck deck;
+    deck.reset();
+    addText(deck, 2, QStringLiteral("mypalette.import.action"), QStringLiteral("Importer farger"));
+    addText(deck, 2, QStringLiteral("common.filedialog.palettefile.filtername"),
+            QStringLiteral("Palettfiler"));
+    addText(deck, 2, QStringLiteral("common.filedialog.gplfile.filtername"),
+            QStringLiteral("GIMP-palett"));
+    addText(deck, 2, QStringLiteral("common.yes.button"), QStringLiteral("Ja"));
+    addText(deck, 2, QStringLiteral("common.no.button"), QStringLiteral("Nei"));
+    StateStore().setMyPaletteEntry(QPoint(0, 0),
+                                   DB::ItemIndex(WidgetDeck::normal, normalChip(1, 1)));
+    MainWidget main(&currentMainWidget);
+    MyPaletteWidget *palette = main.myPalette();
+    const auto clearButtons = [palette]() {
+        palette->clearButton()->click();
+        QMessageBox *question = palette->clearQuestion();
+        const QStringList texts {question->button(QMessageBox::Yes)->text(),
+                                 question->button(QMessageBox::No)->text()};
+        question->button(QMessageBox::No)->click();
+        return texts;
+    };
+
+    QCOMPARE(importEntry(main)->text(),
+             QStringLiteral("Import colours from another program\u2026"));
+    QVERIFY(saveDialogNameFilters(main).contains(QStringLiteral("GIMP palette (*.gpl)")));
+    QCOMPARE(clearButtons(), (QStringList {QStringLiteral("Yes"), QStringLiteral("No")}));
+
+    main.collectionChangedInteractively(WidgetDeck::duvalin);
+    QCOMPARE(importEntry(main)->text(), QStringLiteral("Importer farger"));
+    const QStringList filters = saveDialogNameFilters(main);
+    QCOMPARE(filters.first(), QStringLiteral("Palettfiler (*.palette)"));
+    QVERIFY(filters.contains(QStringLiteral("GIMP-palett (*.gpl)")));
+    QCOMPARE(clearButtons(), (QStringList {QStringLiteral("Ja"), QStringLiteral("Nei")}));
 }

@@ -2,8 +2,8 @@
 
 #include <QObject>
 
-// Exporting My Palette for other programs through the save dialog, and importing their
-// palettes through the load button's import entry.
+// Exporting My Palette for other programs through the save dialog, importing their palettes
+// through the load button's import entry, and the file dialogs' start and texts.
 class PaletteExchangeTest : public QObject
 {
     Q_OBJECT
@@ -15,4 +15,10 @@ private slots:
     void exportThroughSaveDialog();
     void importThroughImportEntry_data();
     void importThroughImportEntry();
+    void importSummary_data();
+    void importSummary();
+    void openDialogsStartBesideLastFile_data();
+    void openDialogsStartBesideLastFile();
+    void loadDialogAfterAnExport();
+    void textsFollowTheCollection();
 };

@@ -9,6 +9,7 @@
 #include "FocusStopsTest.h"
 #include "MainWidgetTest.h"
 #include "MoodSelectTest.h"
+#include "MyPaletteKeyboardTest.h"
 #include "MyPaletteTest.h"
 #include "MyPaletteUndoTest.h"
 #include "PaletteExchangeTest.h"
@@ -23,4 +24,4 @@ TESSARY_TEST_MAIN(QApplication, CardRollerTest, ColorWheelTest, MainWidgetTest, 
                   MyPaletteTest, CardRollerDropTest, CaptureDialogsTest, CaptureWatchTest,
                   MoodSelectTest, SearchWidgetTest, TabBarTest, CollectionSelectTest,
                   PaletteExchangeTest, BrokenCollectionWidgetTest, CardRollerKeyboardTest,
-                  MyPaletteUndoTest, FocusStopsTest)
+                  MyPaletteUndoTest, FocusStopsTest, MyPaletteKeyboardTest)

@@ -317,13 +317,15 @@ QImage paletteTool(const QString &kind)
         painter.drawPolyline(QPolygonF({{4, 5}, {5, 14}, {11, 14}, {12, 5}}));
         painter.drawLine(QPointF(7, 7), QPointF(7, 12));
         painter.drawLine(QPointF(9, 7), QPointF(9, 12));
-    } else { // grid off: a 2 × 2 grid, struck through
+    } else { // the grid: a 2 × 2 grid, struck through while it is off
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(2.5, 2.5, 11, 11));
         painter.drawLine(QPointF(8, 2.5), QPointF(8, 13.5));
         painter.drawLine(QPointF(2.5, 8), QPointF(13.5, 8));
-        painter.setPen(QPen(kHighlight, 1.6, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(1.5, 14.5), QPointF(14.5, 1.5));
+        if (kind == QLatin1String("grid.off")) {
+            painter.setPen(QPen(kHighlight, 1.6, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(QPointF(1.5, 14.5), QPointF(14.5, 1.5));
+        }
     }
     return sketch.finish();
 }
@@ -499,7 +501,8 @@ QList<ThemeItemData> systemThemeImages()
         {"image.widget.dropdown.arrow.down", roundChevron(20, false, false, true, false)},
         {"image.capsure.button.normal", captureButton()},
         {"image.mypalette.eraser", paletteTool(QStringLiteral("eraser"))},
-        {"image.mypalette.grid.off", paletteTool(QStringLiteral("grid"))},
+        {"image.mypalette.grid.off", paletteTool(QStringLiteral("grid.off"))},
+        {"image.mypalette.grid.on", paletteTool(QStringLiteral("grid.on"))},
         {"image.mypalette.trash", paletteTool(QStringLiteral("trash"))},
         {"image.mypalette.zoom", paletteTool(QStringLiteral("zoom"))},
         {"image.mypalette.clear.question.icon", questionIcon()},

@@ -163,7 +163,8 @@ void reportMatches(const QVector<SwatchMatch> &matches, double limit)
         const QString colour = name.isEmpty()
             ? colorText(match.swatch.color)
             : QStringLiteral("\"%1\" %2").arg(name, colorText(match.swatch.color));
-        warn(QStringLiteral("%1 is %2 from the nearest chip %3, farther than %4")
+        warn(QStringLiteral("%1 is %2 from the nearest chip %3, farther than %4; it is taken all "
+                            "the same")
                  .arg(colour, difference, match.chip.code())
                  .arg(limit));
     }
@@ -190,9 +191,11 @@ PaletteFileContents readSwatchInput(const QString &input, const std::optional<QS
         throw FileError {QStringLiteral("%1: %2").arg(input, imported.error)};
     reportMatches(imported.matches, imported.warningDistance);
     if (imported.palette.ignoredChips > 0)
-        warn(QStringLiteral("only the first %1 colours fit the palette; %2 more are left out")
+        warn(QStringLiteral("only the first %1 colours fit the palette; %2 more %3 left out")
                  .arg(PaletteModel::cellCount)
-                 .arg(imported.palette.ignoredChips));
+                 .arg(imported.palette.ignoredChips)
+                 .arg(imported.palette.ignoredChips == 1 ? QStringLiteral("is")
+                                                         : QStringLiteral("are")));
     return imported.palette;
 }
 

@@ -38,7 +38,8 @@ const Command kCommands[] = {
      "build-collection (--demo DIR | --csv DECK.csv --json COLLECTION.json --out FILE.db | "
      "--synthetic N --out FILE.db)"},
     {"palette", Application::Core, runPalette,
-     "palette (show FILE | convert IN OUT.palette|OUT.txt) [--data-dir DIR]"},
+     "palette (show FILE | convert IN OUT.palette|OUT.txt|OUT.gpl|OUT.ase|OUT.css|OUT.json "
+     "[--collection UUID|SYSTEMID]) [--data-dir DIR]"},
     {"capture", Application::Core, runCapture,
      "capture FILE [--collection UUID|SYSTEMID] [--data-dir DIR]"},
 };

@@ -503,7 +503,9 @@ void CardRollerWidget::goToChip(const QUuid &collection, const DB::ColorEntry &r
         emit collectionSelectedInteractively(collection);
     if (collection != store.uuidOfLastUsedCollection())
         return;
-    if (page.pageIndex != store.pageIndex(collection))
+    // Arriving at the card also brings the wheel to its segment.
+    if (page.pageIndex != store.pageIndex(collection)
+        || (page.segment > 0 && page.segment != store.segmentIndex(collection)))
         emit pageChangedInteractively(page.pageIndex);
     if (row.rowIndex != store.rowIndex(collection))
         emit rowChangedInteractively(row.rowIndex);

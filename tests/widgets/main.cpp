@@ -4,6 +4,7 @@
 #include "CardRollerDropTest.h"
 #include "CardRollerKeyboardTest.h"
 #include "CardRollerTest.h"
+#include "ChipArrivalTest.h"
 #include "CollectionSelectTest.h"
 #include "ColorWheelTest.h"
 #include "FocusStopsTest.h"
@@ -23,4 +24,4 @@ TESSARY_TEST_MAIN(QApplication, CardRollerTest, ColorWheelTest, MainWidgetTest, 
                   MyPaletteTest, CardRollerDropTest, CaptureDialogsTest, CaptureWatchTest,
                   MoodSelectTest, SearchWidgetTest, TabBarTest, CollectionSelectTest,
                   PaletteExchangeTest, BrokenCollectionWidgetTest, CardRollerKeyboardTest,
-                  MyPaletteUndoTest, FocusStopsTest)
+                  MyPaletteUndoTest, FocusStopsTest, ChipArrivalTest)

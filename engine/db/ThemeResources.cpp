@@ -109,10 +109,15 @@ std::optional<int> colorComponent(const QString &text)
 
 QString localeString(const QUuid &collection, const QString &key)
 {
+    return localeString(collection, key, key);
+}
+
+QString localeString(const QUuid &collection, const QString &key, const QString &fallback)
+{
     if (ensureConnection(collection) < 0)
-        return key;
+        return fallback;
     const QVariant value = firstValueForKey(collection, kLocaleStatement, key);
-    return value.typeId() == QMetaType::QString ? value.toString() : key;
+    return value.typeId() == QMetaType::QString ? value.toString() : fallback;
 }
 
 int themeData(const QUuid &collection, const QString &key, QByteArray &out)

@@ -15,6 +15,9 @@ namespace Corvane::DB {
 
 // The text stored for `key`, or the key itself when there is none.
 QString localeString(const QUuid &collection, const QString &key);
+// The same with `fallback`, the English text, in place of the key: for texts that a
+// collection made before the text existed may lack.
+QString localeString(const QUuid &collection, const QString &key, const QString &fallback);
 
 // 0 with the item's bytes in `out`; -1 when the item is missing or not stored as a blob;
 // or the negative code of ensureConnection.

@@ -785,3 +785,47 @@ void TabPagesTest::showTabPage()
         QCOMPARE(it.value()->size(), QSize(widget.schemer()->width(), 226));
     }
 }
+// A click on a tile shows its texture alone over the page, in the chip's colour; the next
+// click brings the tiles back. A card without the texture ends the choice.
+void TabPagesTest::textureChoice()
+{
+    for (const QString &name : {QStringLiteral("One"), QStringLiteral("Two")})
+        addTexture(rowId(WidgetDeck::normal, 1, 0), name);
+    m_deck->reset();
+    const StateStore store;
+    store.setPageIndex(WidgetDeck::normal, 1);
+    store.setRowIndex(WidgetDeck::normal, 2);
+
+    TexturesWidget page;
+    page.resize(kPageSize);
+    page.show();
+    page.updateLayout();
+    TexturesViewport *content = page.content();
+    const auto tiles = content->tileRects();
+    QCOMPARE(int(tiles.size()), 2);
+    QCOMPARE(content->chosenTexture(), qint64(-1));
+
+    QTest::mouseClick(content, Qt::LeftButton, Qt::NoModifier, tiles.at(1).first.center());
+    QCOMPARE(content->chosenTexture(), tiles.at(1).second.textureId);
+    const QRect chosen = content->chosenRect();
+    QVERIFY(chosen.width() > 3 * tiles.at(1).first.width());
+    QVERIFY(chosen.top() <= tiles.at(0).first.top());
+    QVERIFY(chosen.bottom() < page.viewport()->height());
+    const QColor chip = WidgetDeck::deckColor(1, 2);
+    const QColor tint(chip.red() * 255 / 256, chip.green() * 255 / 256, chip.blue() * 255 / 256);
+    QImage image = content->grab().toImage();
+    QCOMPARE(image.pixelColor(chosen.center()), tint);
+    QCOMPARE(image.pixelColor(chosen.right() - 10, chosen.bottom() - 10), tint);
+
+    QTest::mouseClick(content, Qt::LeftButton, Qt::NoModifier, chosen.center());
+    QCOMPARE(content->chosenTexture(), qint64(-1));
+    QVERIFY(content->chosenRect().isNull());
+    QCOMPARE(int(content->tileRects().size()), 2);
+
+    QTest::mouseClick(content, Qt::LeftButton, Qt::NoModifier, tiles.at(0).first.center());
+    QCOMPARE(content->chosenTexture(), tiles.at(0).second.textureId);
+    store.setPageIndex(WidgetDeck::normal, 2);
+    page.selectedPageChanged();
+    QCOMPARE(content->chosenTexture(), qint64(-1));
+    QVERIFY(content->chosenRect().isNull());
+}

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void productKeys();
     void duvalinProposals_data();
     void duvalinProposals();
+    void textureChoice();
     void duvalinToolTips_data();
     void duvalinToolTips();
     void showTabPage_data();

@@ -4,6 +4,7 @@
 #include "CollectionSettings.h"
 #include "InterfaceFonts.h"
 #include "RectCorners.h"
+#include "RichToolTip.h"
 #include "StateStore.h"
 #include "TabPageHelpers.h"
 #include "ThemeResources.h"
@@ -14,6 +15,7 @@
 #include <QMap>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -26,6 +28,8 @@ constexpr int kHeaderGap = 9; // empty rows under a group header
 constexpr int kNameGap = 5; // rows between a chip and its first name
 constexpr int kRowGap = 10;
 constexpr int kCellGap = 4;
+// Room left free at the right of a chip's names, beside the gap between cells.
+constexpr int kNameEndGap = 6;
 constexpr int kGroupGap = 10;
 constexpr int kIconTextGap = 8;
 constexpr QSize kIconPlaceholder(16, 16);
@@ -43,6 +47,13 @@ QSize textSize(const QFont &font, const QString &text)
 QUuid currentCollection()
 {
     return StateStore().uuidOfLastUsedCollection();
+}
+// A name's size under a chip `chipWidth` wide: no wider than the chip less a gap, so that the
+// names of neighbouring chips stay apart; a longer name is elided.
+QSize nameSize(const QFont &font, const QString &text, int chipWidth)
+{
+    const QSize size = textSize(font, text);
+    return QSize(std::min(size.width(), chipWidth - kNameEndGap), size.height());
 }
 
 } // namespace
@@ -148,8 +159,8 @@ QRect ColorVistralViewport::layoutGroup(qint64 groupId, int top)
     int lineHeight = chipSize.height();
     std::vector<std::pair<QRect, qint64>> &rects = m_entryRects[groupId];
     for (const DB::ColorVistralEntry &e : g.entries) {
-        const QSize name1 = textSize(nameFont, e.name1);
-        const QSize name2 = textSize(nameFont, e.name2);
+        const QSize name1 = nameSize(nameFont, e.name1, chipSize.width());
+        const QSize name2 = nameSize(nameFont, e.name2, chipSize.width());
         QRect chip(QPoint(x, row), chipSize);
         const QRect first = rectFromCorners(x, chip.bottom() + kNameGap, x + name1.width() - 1,
                                             chip.bottom() + name1.height() + kNameGap - 1);
@@ -216,8 +227,9 @@ void ColorVistralViewport::paintGroup(QPainter &painter, qint64 groupId,
 
         painter.setFont(nameFont);
         painter.setPen(Qt::white);
-        const QSize name1 = textSize(nameFont, e->name1);
-        const QSize name2 = textSize(nameFont, e->name2);
+        const QFontMetrics metrics(nameFont);
+        const QSize name1 = nameSize(nameFont, e->name1, chip.width());
+        const QSize name2 = nameSize(nameFont, e->name2, chip.width());
         const QRect first = rectFromCorners(chip.left(), chip.bottom() + kNameGap,
                                             chip.left() + name1.width() - 1,
                                             chip.bottom() + name1.height() + kNameGap - 1);
@@ -225,10 +237,12 @@ void ColorVistralViewport::paintGroup(QPainter &painter, qint64 groupId,
         const QRect second
             = rectFromCorners(chip.left(), firstBottom + 2, chip.left() + name2.width() - 1,
                               firstBottom + name1.height() + 1);
-        painter.drawText(QRectF(first), e->name1, QTextOption());
-        painter.drawText(QRectF(first), e->name1, QTextOption());
-        painter.drawText(QRectF(second), e->name2, QTextOption());
-        painter.drawText(QRectF(second), e->name2, QTextOption());
+        const QString text1 = metrics.elidedText(e->name1, Qt::ElideRight, first.width());
+        const QString text2 = metrics.elidedText(e->name2, Qt::ElideRight, second.width());
+        painter.drawText(QRectF(first), text1, QTextOption());
+        painter.drawText(QRectF(first), text1, QTextOption());
+        painter.drawText(QRectF(second), text2, QTextOption());
+        painter.drawText(QRectF(second), text2, QTextOption());
     }
 }
 
@@ -301,6 +315,30 @@ void ColorVistralViewport::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     setCursor(overTarget ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (event->buttons() == Qt::NoButton)
+        showNamesToolTip(groupId, position);
+}
+
+// A chip's names in full, since under the chip they may be cut short.
+void ColorVistralViewport::showNamesToolTip(qint64 groupId, const QPoint &position)
+{
+    const qint64 entryId = groupId >= 0 ? entryAt(groupId, position) : -1;
+    const DB::ColorVistralEntry *e = entry(groupId, entryId);
+    if (!e) {
+        QToolTip::hideText();
+        return;
+    }
+    QStringList names;
+    for (const QString &name : {e->name1, e->name2}) {
+        if (!name.isEmpty())
+            names.append(name.toHtmlEscaped());
+    }
+    QRect chip;
+    for (const auto &[rect, id] : m_entryRects.value(groupId)) {
+        if (id == entryId)
+            chip = rect;
+    }
+    showRichToolTip(mapToGlobal(chip.topRight()), names.join(QLatin1Char('\n')), this);
 }
 
 } // namespace Corvane

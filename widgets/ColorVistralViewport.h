@@ -56,6 +56,7 @@ private:
     qint64 entryAt(qint64 groupId, const QPoint &position) const;
     QRect layoutGroup(qint64 groupId, int top);
     void paintGroup(QPainter &painter, qint64 groupId, const QRect &groupRect) const;
+    void showNamesToolTip(qint64 groupId, const QPoint &position);
 
     QHash<qint64, DB::ColorVistralGroup> m_groups;
     QList<qint64> m_groupOrder;

@@ -445,6 +445,60 @@ void TabPagesTest::trendGroupFlow()
     QCOMPARE(content.groupRect(group).bottom(), firstRow + 2 * cellHeight + 10);
 }
 
+// Names longer than a chip is wide are cut short, leaving a gap before the next chip's
+// names; the chips keep 4 pixels between them, and a chip's tool tip names it in full.
+void TabPagesTest::trendNamesKeepApart()
+{
+    const qint64 group = m_deck->fixture.insert(kDeck, QStringLiteral("VISTRAL_GROUP"),
+                                                {{QStringLiteral("COLLECTION_ID"), kNormalId},
+                                                 {QStringLiteral("NAME"), "Spring"},
+                                                 {QStringLiteral("DEFAULT_OPEN"), 1},
+                                                 {QStringLiteral("ORDER"), 1}});
+    const QString longName = QStringLiteral("Mid Terracotta Ember");
+    for (int i = 0; i < 2; ++i)
+        m_deck->fixture.insert(kDeck, QStringLiteral("VISTRAL_ENTRY"),
+                               {{QStringLiteral("COLLECTION_ID"), kNormalId},
+                                {QStringLiteral("VISTRAL_GROUP_ID"), group},
+                                {QStringLiteral("NAME_1"), longName},
+                                {QStringLiteral("NAME_2"), QStringLiteral("TC 016-4 extra")},
+                                {QStringLiteral("RED"), 200},
+                                {QStringLiteral("GREEN"), 90},
+                                {QStringLiteral("BLUE"), 60},
+                                {QStringLiteral("ORDER"), i}});
+    m_deck->reset();
+
+    ColorVistralViewport content;
+    content.reload(WidgetDeck::normal);
+    content.resize(400, 10);
+    content.layoutContent();
+    const auto chips = content.entryRects(group);
+    QCOMPARE(chips.at(0).first.left(), 0);
+    QCOMPARE(chips.at(1).first.left(), 68);
+
+    const QImage image = content.grab().toImage();
+    const QRect first = chips.at(0).first;
+    // Below the chip's outline, which runs one pixel outside it.
+    const QRect names(QPoint(first.left(), first.bottom() + 2),
+                      QPoint(chips.at(1).first.left() - 1, content.groupRect(group).bottom()));
+    const QColor ground = image.pixelColor(names.right(), names.bottom());
+    int inkedNames = 0;
+    for (int y = names.top(); y <= names.bottom(); ++y) {
+        for (int x = names.left(); x <= names.right(); ++x) {
+            const bool inked = image.pixelColor(x, y) != ground;
+            inkedNames += inked;
+            // Nothing in the last pixels of the chip's column and the gap after it.
+            if (x > first.right() - 2)
+                QVERIFY2(!inked, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(inkedNames > 0);
+
+    content.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&content));
+    QTest::mouseMove(&content, first.center());
+    QTRY_VERIFY(QToolTip::text().contains(longName));
+}
+
 void TabPagesTest::trendOpenStateSurvivesReload()
 {
     const qint64 group = m_deck->fixture.insert(kDeck, QStringLiteral("VISTRAL_GROUP"),

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void shortcutUsesShownCollection();
     void trendGroupFlow();
     void trendOpenStateSurvivesReload();
+    void trendNamesKeepApart();
     void textureTint_data();
     void textureTint();
     void textureTiles();

@@ -14,10 +14,12 @@
 #include "StatusCodes.h"
 #include "TabPageHelpers.h"
 #include "ThemeResources.h"
+#include "WidgetShortcuts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -42,6 +44,8 @@ constexpr int kMaxAreaHeight = 100;
 constexpr int kReservedLines = 3;
 constexpr QSize kButtonPlaceholder(44, 44);
 constexpr QSize kMarkerPlaceholder(9, 9);
+// The keyboard's mark runs over the dividing lines around its chip.
+constexpr int kKeyboardChipMargin = 1;
 
 const QColor kCaptionColor(188, 188, 188);
 const QColor kDividerColor(64, 64, 64);
@@ -469,12 +473,48 @@ void ColorSchemerWidget::paintEvent(QPaintEvent *)
     const int kind = store.schemeKind(current);
     const int neutralSubKind = updateChips(current, kind, store.schemeNeutralSubKind(current));
 
+    // The chips may have changed under the keyboard's mark; it stays on the last one.
+    m_keyboardChip = std::min(m_keyboardChip, int(m_chips.size()) - 1);
+
     QPainter painter(this);
     painter.setRenderHints(QPainter::TextAntialiasing);
     drawButtons(painter, kind, neutralSubKind);
     drawChips(painter);
     drawDragHint(painter, current);
+    if (hasFocus() && m_keyboardChip >= 0)
+        paintKeyboardChip(painter, m_chips.at(size_t(m_keyboardChip)).first, kKeyboardChipMargin);
     paintFocusMark(painter, *this);
+}
+
+// The arrow keys go from chip to chip; Insert or Ctrl+Return puts the chip they went to into
+// My Palette.
+void ColorSchemerWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (isInsertChipKey(*event)) {
+        insertKeyboardChip();
+        return;
+    }
+    std::vector<QRect> rects;
+    for (const auto &[rect, chip] : m_chips)
+        rects.push_back(rect);
+    const int next
+        = arrowKeyStep(*event) != 0 ? chipAfterArrowKey(rects, m_keyboardChip, event->key()) : -1;
+    if (next < 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    m_keyboardChip = next;
+    update();
+}
+
+void ColorSchemerWidget::insertKeyboardChip()
+{
+    if (m_keyboardChip < 0 || m_keyboardChip >= int(m_chips.size()))
+        return;
+    const SchemeChip &chip = m_chips.at(size_t(m_keyboardChip)).second;
+    DB::ColorEntry entry;
+    if (DB::loadRowById(chip.collection, chip.rowId, entry) == DB::StatusOk)
+        emit insertChipInteractively(chip.collection, entry);
 }
 
 void ColorSchemerWidget::drawButtons(QPainter &painter, int selectedKind, int neutralSubKind) const
@@ -555,13 +595,43 @@ int ColorSchemerWidget::hitKind(const QPoint &position) const
     return SchemeNone;
 }
 
+int ColorSchemerWidget::chipAt(const QPoint &position) const
+{
+    if (!m_schemeArea.contains(position))
+        return -1;
+    for (size_t i = 0; i < m_chips.size(); ++i) {
+        if (m_chips.at(i).first.contains(position))
+            return int(i);
+    }
+    return -1;
+}
+
+// The drag carries the chip pressed, wherever the pointer went before the drag began; a chip
+// that no longer loads starts no drag.
+void ColorSchemerWidget::startDragOfPressedChip()
+{
+    if (!m_pressedChip)
+        return;
+    const SchemeChip chip = *m_pressedChip;
+    // The drag swallows the button's release.
+    m_pressedChip.reset();
+    DB::ColorEntry entry;
+    if (DB::loadRowById(chip.collection, chip.rowId, entry) == DB::StatusOk)
+        startChipDrag(this, ColorSchemer, chip.collection, entry);
+}
+
 void ColorSchemerWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->buttons() != Qt::LeftButton)
         return;
-    const int kind = hitKind(event->position().toPoint());
+    const QPoint position = event->position().toPoint();
+    const int kind = hitKind(position);
+    m_pressedChip.reset();
     if (kind == SchemeNone) {
         m_pressPos = event->globalPosition().toPoint();
+        const int chip = chipAt(position);
+        if (chip >= 0)
+            m_pressedChip = m_chips.at(size_t(chip)).second;
         return;
     }
     const StateStore store;
@@ -576,6 +646,7 @@ void ColorSchemerWidget::mousePressEvent(QMouseEvent *event)
 void ColorSchemerWidget::mouseReleaseEvent(QMouseEvent *)
 {
     m_pressPos = QPoint(0, 0);
+    m_pressedChip.reset();
 }
 
 void ColorSchemerWidget::mouseMoveEvent(QMouseEvent *event)
@@ -584,17 +655,8 @@ void ColorSchemerWidget::mouseMoveEvent(QMouseEvent *event)
     const QPoint position = event->position().toPoint();
     if (event->buttons() == Qt::LeftButton) {
         if ((event->globalPosition().toPoint() - m_pressPos).manhattanLength()
-                <= QApplication::startDragDistance()
-            || !m_schemeArea.contains(position))
-            return;
-        for (const auto &[rect, chip] : m_chips) {
-            if (!rect.contains(position))
-                continue;
-            DB::ColorEntry entry;
-            if (DB::loadRowById(chip.collection, chip.rowId, entry) == DB::StatusOk)
-                startChipDrag(this, ColorSchemer, m_schemeCollection, entry);
-            return;
-        }
+            > QApplication::startDragDistance())
+            startDragOfPressedChip();
         return;
     }
     if (event->buttons() != Qt::NoButton)

@@ -13,6 +13,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,8 @@ public:
     // The chips as the last paint built them.
     const std::vector<std::pair<QRect, SchemeChip>> &chips() const { return m_chips; }
     bool complementaryAvailable() const { return m_complementaryAvailable; }
+    // The index in chips() of the chip the arrow keys went to; -1 before the first arrow key.
+    int keyboardChip() const { return m_keyboardChip; }
 
     // The rectangles of chip lines in `area`: `lines` lines reserved, `columns` wide;
     // `lineOfChip` gives each chip's line (0-based, ascending); chips are left-aligned.
@@ -75,6 +78,8 @@ public:
 signals:
     void schemeKindChangedInteractively(SchemeKind scheme);
     void schemeNeutralSubKindChangedInteractively(SchemeKind scheme);
+    // Insert or Ctrl+Return: the chip the arrow keys went to is to go into My Palette.
+    void insertChipInteractively(const QUuid &collection, const DB::ColorEntry &chip);
 
 public slots:
     void selectedCollectionChanged(const QUuid &collectionId);
@@ -96,6 +101,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void reload(const QUuid &collection);
@@ -103,6 +109,10 @@ private:
     void layoutItems(const QRect &rect);
     void switchToScheme(int number);
     int hitKind(const QPoint &position) const;
+    // The index in m_chips of the chip under `position`, or -1.
+    int chipAt(const QPoint &position) const;
+    void startDragOfPressedChip();
+    void insertKeyboardChip();
 
     // Brings the chips up to date for the navigation state; returns the neutral sub-kind
     // to draw with.
@@ -138,6 +148,9 @@ private:
     SchemeKey m_shownKey;
     std::vector<std::pair<QRect, SchemeChip>> m_chips;
     QPoint m_pressPos;
+    // The chip under the last press, which a drag carries.
+    std::optional<SchemeChip> m_pressedChip;
+    int m_keyboardChip = -1;
 };
 
 } // namespace Corvane

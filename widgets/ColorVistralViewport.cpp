@@ -30,6 +30,8 @@ constexpr int kRowGap = 10;
 constexpr int kCellGap = 4;
 // Room left free at the right of a chip's names, beside the gap between cells.
 constexpr int kNameEndGap = 6;
+// The keyboard's mark stands in the gap around its chip.
+constexpr int kKeyboardChipMargin = 2;
 constexpr int kGroupGap = 10;
 constexpr int kIconTextGap = 8;
 constexpr QSize kIconPlaceholder(16, 16);
@@ -44,16 +46,17 @@ QSize textSize(const QFont &font, const QString &text)
     return QFontMetrics(font).size(Qt::TextSingleLine, text);
 }
 
-QUuid currentCollection()
-{
-    return StateStore().uuidOfLastUsedCollection();
-}
 // A name's size under a chip `chipWidth` wide: no wider than the chip less a gap, so that the
 // names of neighbouring chips stay apart; a longer name is elided.
 QSize nameSize(const QFont &font, const QString &text, int chipWidth)
 {
     const QSize size = textSize(font, text);
     return QSize(std::min(size.width(), chipWidth - kNameEndGap), size.height());
+}
+
+QUuid currentCollection()
+{
+    return StateStore().uuidOfLastUsedCollection();
 }
 
 } // namespace
@@ -244,6 +247,11 @@ void ColorVistralViewport::paintGroup(QPainter &painter, qint64 groupId,
         painter.drawText(QRectF(second), text2, QTextOption());
         painter.drawText(QRectF(second), text2, QTextOption());
     }
+    if (m_keyboardMarkShown && m_keyboardChip.second >= 0 && groupId == m_keyboardChip.first) {
+        const QRect chip = keyboardChipRect();
+        if (!chip.isNull())
+            paintKeyboardChip(painter, chip, kKeyboardChipMargin);
+    }
 }
 
 qint64 ColorVistralViewport::groupAt(const QPoint &position) const
@@ -269,6 +277,8 @@ void ColorVistralViewport::mousePressEvent(QMouseEvent *event)
     if (event->buttons() != Qt::LeftButton)
         return;
     m_pressPos = event->globalPosition().toPoint();
+    // A press away from the chips drags nothing, whatever an earlier press held.
+    clearDragData();
     const QPoint position = event->position().toPoint();
     const qint64 groupId = groupAt(position);
     if (groupId < 0)
@@ -295,10 +305,17 @@ void ColorVistralViewport::mousePressEvent(QMouseEvent *event)
     }
 }
 
-void ColorVistralViewport::mouseReleaseEvent(QMouseEvent *)
+void ColorVistralViewport::clearDragData()
 {
     m_dragColor = Qt::transparent;
     m_dragText.clear();
+    m_dragName1.clear();
+    m_dragName2.clear();
+}
+
+void ColorVistralViewport::mouseReleaseEvent(QMouseEvent *)
+{
+    clearDragData();
     m_pressPos = QPoint(0, 0);
 }
 
@@ -311,7 +328,13 @@ void ColorVistralViewport::mouseMoveEvent(QMouseEvent *event)
     if (event->buttons() == Qt::LeftButton && m_dragColor != QColor(Qt::transparent)
         && (event->globalPosition().toPoint() - m_pressPos).manhattanLength()
             > QApplication::startDragDistance()) {
-        startColorDrag(this, ColorVistral, m_dragColor, m_dragText, m_dragName1, m_dragName2);
+        const QColor color = m_dragColor;
+        const QString text = m_dragText;
+        const QString name1 = m_dragName1;
+        const QString name2 = m_dragName2;
+        // The drag swallows the button's release.
+        clearDragData();
+        startColorDrag(this, ColorVistral, color, text, name1, name2);
         return;
     }
     setCursor(overTarget ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -339,6 +362,57 @@ void ColorVistralViewport::showNamesToolTip(qint64 groupId, const QPoint &positi
             chip = rect;
     }
     showRichToolTip(mapToGlobal(chip.topRight()), names.join(QLatin1Char('\n')), this);
+}
+
+std::vector<std::pair<QRect, std::pair<qint64, qint64>>> ColorVistralViewport::chipsInOrder() const
+{
+    std::vector<std::pair<QRect, std::pair<qint64, qint64>>> chips;
+    for (const auto &[groupRect, groupId] : m_groupRects) {
+        for (const auto &[rect, entryId] : m_entryRects.value(groupId))
+            chips.emplace_back(rect, std::make_pair(groupId, entryId));
+    }
+    return chips;
+}
+
+QRect ColorVistralViewport::keyboardChipRect() const
+{
+    for (const auto &[rect, ids] : chipsInOrder()) {
+        if (ids == m_keyboardChip)
+            return rect;
+    }
+    return QRect();
+}
+
+const DB::ColorVistralEntry *ColorVistralViewport::keyboardEntry() const
+{
+    return keyboardChipRect().isNull() ? nullptr
+                                       : entry(m_keyboardChip.first, m_keyboardChip.second);
+}
+
+bool ColorVistralViewport::moveKeyboardChip(int key)
+{
+    const auto chips = chipsInOrder();
+    std::vector<QRect> rects;
+    int current = -1;
+    for (const auto &[rect, ids] : chips) {
+        if (ids == m_keyboardChip)
+            current = int(rects.size());
+        rects.push_back(rect);
+    }
+    const int next = chipAfterArrowKey(rects, current, key);
+    if (next < 0)
+        return false;
+    m_keyboardChip = chips.at(size_t(next)).second;
+    update();
+    return true;
+}
+
+void ColorVistralViewport::setKeyboardMarkShown(bool shown)
+{
+    if (shown == m_keyboardMarkShown)
+        return;
+    m_keyboardMarkShown = shown;
+    update();
 }
 
 } // namespace Corvane

@@ -775,6 +775,15 @@ void MainWidget::connectTabPages()
             &TexturesWidget::selectedCollectionChanged);
     connect(this, &MainWidget::selectedCollectionChanged, m_productsPage,
             &ProductsWidget::selectedCollectionChanged);
+    // Insert or Ctrl+Return on the cards or a page puts its current chip into My Palette.
+    connect(m_cardRoller, &CardRollerWidget::insertChipInteractively, m_myPalette,
+            &MyPaletteWidget::insertChip);
+    connect(m_schemer, &ColorSchemerWidget::insertChipInteractively, m_myPalette,
+            &MyPaletteWidget::insertChip);
+    connect(m_duvalinSchemer, &ColorSchemerDuvalineWidget::insertChipInteractively, m_myPalette,
+            &MyPaletteWidget::insertChip);
+    connect(m_trendColorsPage, &ColorVistralWidget::insertChipInteractively, m_myPalette,
+            &MyPaletteWidget::insertChip);
 }
 
 void MainWidget::layoutTabPages()
@@ -1144,6 +1153,8 @@ bool MainWidget::chooseNearChip(const QUuid &collection, const QColor &color,
         return false;
     SelectNearestColorDialog dialog(color, chips, this);
     dialog.setWindowModality(Qt::WindowModal);
+    connect(&dialog, &SelectNearestColorDialog::insertChipInteractively, m_myPalette,
+            &MyPaletteWidget::insertChip);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     target = dialog.chosenChip();

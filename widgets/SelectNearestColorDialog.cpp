@@ -6,6 +6,7 @@
 #include "InterfaceFonts.h"
 #include "PickerDialogChrome.h"
 #include "StateStore.h"
+#include "TabPageHelpers.h"
 #include "ThemeResources.h"
 #include "WidgetShortcuts.h"
 
@@ -146,6 +147,13 @@ void SelectNearestColorDialog::keyPressEvent(QKeyEvent *event)
     const bool arrow
         = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
     const bool confirm = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (isInsertChipKey(*event)) {
+        // The dialog stays open: the chip goes into My Palette, the choice is still to make.
+        if (m_keyboardSwatch >= 0)
+            emit insertChipInteractively(StateStore().uuidOfLastUsedCollection(),
+                                         m_chips.at(m_keyboardSwatch));
+        return;
+    }
     if (plain && arrow && !m_swatchRects.isEmpty())
         moveKeyboardSwatch(key);
     else if (plain && confirm && m_keyboardSwatch >= 0)

@@ -5,6 +5,7 @@
 #include "CardRollerKeyboardTest.h"
 #include "CardRollerTest.h"
 #include "ChipArrivalTest.h"
+#include "ChipToPaletteTest.h"
 #include "CollectionSelectTest.h"
 #include "ColorWheelTest.h"
 #include "FocusStopsTest.h"
@@ -24,4 +25,4 @@ TESSARY_TEST_MAIN(QApplication, CardRollerTest, ColorWheelTest, MainWidgetTest, 
                   MyPaletteTest, CardRollerDropTest, CaptureDialogsTest, CaptureWatchTest,
                   MoodSelectTest, SearchWidgetTest, TabBarTest, CollectionSelectTest,
                   PaletteExchangeTest, BrokenCollectionWidgetTest, CardRollerKeyboardTest,
-                  MyPaletteUndoTest, FocusStopsTest, ChipArrivalTest)
+                  MyPaletteUndoTest, FocusStopsTest, ChipArrivalTest, ChipToPaletteTest)

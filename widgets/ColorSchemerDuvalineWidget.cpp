@@ -28,7 +28,6 @@ constexpr int kFontStep = 2;
 constexpr int kMargin = 12;
 constexpr int kColumnGap = 4;
 const QColor kCaptionBoxColor(99, 99, 99);
-const QColor kHintColor(188, 188, 188);
 const QString kWideContrastKey = QStringLiteral("harmonizer.palette.scheme.wide.contrast");
 const QString kContrastKey = QStringLiteral("harmonizer.palette.scheme.contrast");
 const QString kWideContrastTipKey
@@ -120,17 +119,7 @@ void ColorSchemerDuvalineWidget::paintEvent(QPaintEvent *)
     if (hasFocus() && m_keyboardChip >= 0 && m_keyboardChip < int(m_chips.size()))
         paintKeyboardChip(painter, m_chipRects.at(size_t(m_keyboardChip)), kKeyboardChipMargin);
 
-    QFont hintFont = font();
-    hintFont.setItalic(true);
-    painter.setFont(hintFont);
-    painter.setPen(kHintColor);
-    const int fh = QFontMetrics(font()).height();
-    const QRect hint = rectFromCorners(rect().left() + kMargin, rect().bottom() - kMargin - fh,
-                                       rect().right() - kMargin, rect().bottom() - kMargin);
-    const QString text = DB::localeString(collection, kDragHintKey);
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-    painter.drawText(hint, flags, text);
-    painter.drawText(hint, flags, text);
+    drawNote(painter, collection);
     paintFocusMark(painter, *this);
 }
 
@@ -143,6 +132,22 @@ int ColorSchemerDuvalineWidget::chipAt(const QPoint &position) const
             return int(i);
     }
     return -1;
+}
+
+// Under the chips, the hint to drag them; without chips, the word that the scheme has none
+// for this chip, across the chips' row.
+void ColorSchemerDuvalineWidget::drawNote(QPainter &painter, const QUuid &collection) const
+{
+    if (m_chips.size() != size_t(kColumnCount)) {
+        const QRect row = m_chipRects.front().united(m_chipRects.back());
+        drawSchemeNote(painter, font(), row, emptySchemeText(collection), Qt::AlignCenter);
+        return;
+    }
+    const int fh = QFontMetrics(font()).height();
+    const QRect hint = rectFromCorners(rect().left() + kMargin, rect().bottom() - kMargin - fh,
+                                       rect().right() - kMargin, rect().bottom() - kMargin);
+    drawSchemeNote(painter, font(), hint, DB::localeString(collection, kDragHintKey),
+                   Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // The arrow keys go from chip to chip; Insert or Ctrl+Return puts the chip they went to into

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+class QPainter;
+
 namespace Corvane {
 
 // The colour-schemes tab page for "duvalin" cards: for the current chip, three contrast
@@ -57,6 +59,7 @@ private:
     void layoutItems(const QRect &rect);
     void loadChips(const QUuid &collection);
     void showToolTip(const QPoint &position);
+    void drawNote(QPainter &painter, const QUuid &collection) const;
     // The column of the chip on show under `position`, or -1.
     int chipAt(const QPoint &position) const;
 

@@ -480,7 +480,7 @@ void ColorSchemerWidget::paintEvent(QPaintEvent *)
     painter.setRenderHints(QPainter::TextAntialiasing);
     drawButtons(painter, kind, neutralSubKind);
     drawChips(painter);
-    drawDragHint(painter, current);
+    drawNote(painter, current);
     if (hasFocus() && m_keyboardChip >= 0)
         paintKeyboardChip(painter, m_chips.at(size_t(m_keyboardChip)).first, kKeyboardChipMargin);
     paintFocusMark(painter, *this);
@@ -570,18 +570,18 @@ void ColorSchemerWidget::drawChips(QPainter &painter) const
     drawChipBlockFrame(painter, block.adjusted(-1, -1, 1, 1));
 }
 
-void ColorSchemerWidget::drawDragHint(QPainter &painter, const QUuid &current) const
+// Under the chips, the hint to drag them; without chips, the word that the scheme has none
+// for this chip, in their place.
+void ColorSchemerWidget::drawNote(QPainter &painter, const QUuid &current) const
 {
-    QFont hintFont = font();
-    hintFont.setItalic(true);
-    painter.setFont(hintFont);
-    painter.setPen(kCaptionColor);
+    if (m_chips.empty()) {
+        drawSchemeNote(painter, font(), m_schemeArea, emptySchemeText(current), Qt::AlignCenter);
+        return;
+    }
     const QRect hint(QPoint(m_schemeArea.left(), m_schemeArea.bottom()),
                      QPoint(m_schemeArea.right(), rect().bottom()));
-    const QString text = DB::localeString(current, kDragHintKey);
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-    painter.drawText(hint, flags, text);
-    painter.drawText(hint, flags, text);
+    drawSchemeNote(painter, font(), hint, DB::localeString(current, kDragHintKey),
+                   Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // The first kind whose button ellipse or caption holds `position`, or 0.

@@ -129,7 +129,7 @@ private:
 
     void drawButtons(QPainter &painter, int selectedKind, int neutralSubKind) const;
     void drawChips(QPainter &painter) const;
-    void drawDragHint(QPainter &painter, const QUuid &current) const;
+    void drawNote(QPainter &painter, const QUuid &current) const;
 
     QUuid m_schemeCollection;
     QVector<int> m_schemeKinds;

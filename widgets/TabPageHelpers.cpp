@@ -23,6 +23,9 @@ namespace Corvane {
 namespace {
 
 const QColor kFrameColor(64, 64, 64);
+const QColor kNoteColor(188, 188, 188);
+const QString kEmptySchemeKey = QStringLiteral("harmonizer.scheme.no.colors.message");
+const QString kEmptySchemeEnglish = QStringLiteral("This scheme has no colours for this chip");
 constexpr int kOuterFrameAlpha = 24;
 constexpr int kMiddleFrameAlpha = 48;
 constexpr QSize kBackgroundPlaceholder(16, 16);
@@ -66,6 +69,24 @@ void drawChipBlockFrame(QPainter &painter, const QRect &grown)
     painter.setPen(kFrameColor);
     painter.drawRect(
         QRect(QPoint(grown.left(), grown.top()), QPoint(grown.right() - 1, grown.bottom() - 1)));
+}
+
+void drawSchemeNote(QPainter &painter, const QFont &font, const QRect &area, const QString &text,
+                    Qt::Alignment alignment)
+{
+    QFont noteFont = font;
+    noteFont.setItalic(true);
+    painter.setFont(noteFont);
+    painter.setPen(kNoteColor);
+    const QString shown = painter.fontMetrics().elidedText(text, Qt::ElideRight, area.width());
+    const int flags = int(alignment) | Qt::TextSingleLine;
+    painter.drawText(area, flags, shown);
+    painter.drawText(area, flags, shown);
+}
+
+QString emptySchemeText(const QUuid &collection)
+{
+    return DB::localeString(collection, kEmptySchemeKey, kEmptySchemeEnglish);
 }
 
 QImage mainBackgroundPart(const QRect &sourceRect)

@@ -31,6 +31,13 @@ bool currentChip(const QUuid &collection, DB::ColorEntry &out);
 // The three-pass frame around a block of chips whose union, grown by one pixel, is `grown`.
 void drawChipBlockFrame(QPainter &painter, const QRect &grown);
 
+// The scheme pages' notes (the drag hint, the word that a scheme is empty): `text` in the
+// italic of `font` in the captions' grey, drawn twice, single line, elided to `area`.
+void drawSchemeNote(QPainter &painter, const QFont &font, const QRect &area, const QString &text,
+                    Qt::Alignment alignment);
+// What a scheme page says in place of chips it has none of for the chip on show.
+QString emptySchemeText(const QUuid &collection);
+
 // The part of the main widget's background under `sourceRect` (in the main widget's
 // coordinates), for a page that continues that background.
 QImage mainBackgroundPart(const QRect &sourceRect);

@@ -83,6 +83,17 @@ void TabPagesTest::addSetting(qint64 collectionId, const QString &name, const QV
     m_deck->fixture.addSetting(kDeck, collectionId, name, value, index);
 }
 
+void TabPagesTest::addHarmonicChipScheme() const
+{
+    addSetting(kNormalId, QStringLiteral("mode.card"), QStringLiteral("ModeColorToColor"));
+    addSetting(kNormalId, QStringLiteral("has.color.schemes.page"), 1);
+    addSetting(kNormalId, QStringLiteral("max.chips.on.a.page"), 4);
+    m_deck->reset();
+    const qint64 chip = rowId(WidgetDeck::normal, 1, 1);
+    for (int row = 1; row <= 4; ++row)
+        addSchemeRow(kNormalId, chip, Harmonic, rowId(WidgetDeck::normal, 2, row), 0, row);
+}
+
 void TabPagesTest::addSchemeRow(qint64 collectionId, qint64 chipId, int scheme, qint64 schemeRowId,
                                 int pageOrder, int rowOrder) const
 {
@@ -315,6 +326,69 @@ void TabPagesTest::neutralSubKind()
                       schemer.buttonRect(Harmonic).center());
     QCOMPARE(kindSpy.count(), 1);
     QCOMPARE(kindSpy.first().first().value<SchemeKind>(), Harmonic);
+}
+
+void TabPagesTest::schemeNotes_data()
+{
+    QTest::addColumn<QUuid>("collection");
+    QTest::addColumn<bool>("chips");
+    QTest::newRow("colour schemer, chips") << WidgetDeck::normal << true;
+    QTest::newRow("colour schemer, no chips for the scheme") << WidgetDeck::normal << false;
+    QTest::newRow("duvalin schemer, three proposals") << WidgetDeck::duvalin << true;
+    QTest::newRow("duvalin schemer, two proposals") << WidgetDeck::duvalin << false;
+}
+
+// A scheme with chips has the hint to drag them under them; a scheme without chips for the
+// chip on show says so where the chips would stand, and has no drag hint.
+void TabPagesTest::schemeNotes()
+{
+    QFETCH(QUuid, collection);
+    QFETCH(bool, chips);
+    const StateStore store;
+    QImage image;
+    QRect chipArea;
+    QRect hintArea;
+    if (collection == WidgetDeck::normal) {
+        addHarmonicChipScheme();
+        store.setPageIndex(collection, 1);
+        store.setRowIndex(collection, 1);
+        store.setSchemeKind(collection, chips ? Harmonic : Dramatic);
+        ColorSchemerWidget schemer;
+        schemer.resize(kPageSize);
+        image = schemer.grab().toImage();
+        QCOMPARE(schemer.chips().empty(), !chips);
+        chipArea = schemer.schemeArea();
+        hintArea = QRect(QPoint(chipArea.left(), chipArea.bottom() + 1),
+                         QPoint(chipArea.right(), kPageSize.height() - 1));
+    } else {
+        const qint64 chip = rowId(collection, 1, 1);
+        addSchemeRow(kDuvalinId, chip, WideContrast, rowId(collection, 1, 2), 0, 0);
+        addSchemeRow(kDuvalinId, chip, Contrast, rowId(collection, 1, 3), 0, 0);
+        if (chips)
+            addSchemeRow(kDuvalinId, chip, WideContrast, rowId(collection, 2, 1), 1, 0);
+        m_deck->reset(collection);
+        store.setPageIndex(collection, 1);
+        store.setRowIndex(collection, 1);
+        ColorSchemerDuvalineWidget page;
+        page.resize(kPageSize);
+        image = page.grab().toImage();
+        QCOMPARE(page.chips().empty(), !chips);
+        chipArea = page.chipRect(0).united(page.chipRect(2));
+        hintArea = QRect(QPoint(chipArea.left(), chipArea.bottom() + 2),
+                         QPoint(chipArea.right(), kPageSize.height() - 1));
+    }
+    // Text is any pixel that differs from the ground at the area's left end.
+    auto inked = [&image](const QRect &area) {
+        const QColor ground = image.pixelColor(area.left(), area.center().y());
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += image.pixelColor(x, y) != ground;
+        return count;
+    };
+    QCOMPARE(inked(hintArea) > 0, chips);
+    if (!chips)
+        QVERIFY(inked(chipArea) > 0);
 }
 
 // Ctrl+S, Ctrl+digit: only digits up to the number of kinds, only while shown.

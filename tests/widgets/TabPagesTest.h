@@ -20,6 +20,8 @@ private Q_SLOTS:
     void colorToColor();
     void neutralSubKind_data();
     void neutralSubKind();
+    void schemeNotes_data();
+    void schemeNotes();
     void schemerShortcutNumbers();
     void schemeOfNearestColor();
     void shortcutUsesShownCollection();
@@ -47,6 +49,8 @@ private:
     void addSetting(qint64 collectionId, const QString &name, const QVariant &value,
                     int index = 0) const;
     void addTexture(qint64 pageId, const QString &name) const;
+    // Normal's chip N1-1 gets a harmonic scheme of four chips in one line.
+    void addHarmonicChipScheme() const;
     void addSchemeRow(qint64 collectionId, qint64 rowId, int scheme, qint64 schemeRowId,
                       int pageOrder, int rowOrder) const;
 

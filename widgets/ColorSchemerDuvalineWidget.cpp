@@ -14,7 +14,9 @@
 #include "WidgetShortcuts.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -208,6 +210,15 @@ void ColorSchemerDuvalineWidget::mouseMoveEvent(QMouseEvent *event)
     }
     if (event->buttons() == Qt::NoButton)
         showToolTip(position);
+}
+
+// Moving onto the page from its own tool tip gives no move: the tip hides, and what lies
+// under the resting pointer shows its tip all the same.
+void ColorSchemerDuvalineWidget::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        showToolTip(event->position().toPoint());
 }
 
 void ColorSchemerDuvalineWidget::showToolTip(const QPoint &position)

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class QFontMetrics;
 class QPainter;
 
 namespace Corvane {
@@ -36,6 +37,13 @@ struct SchemeKey
     int rowIndex = -1;
 
     static SchemeKey reset();
+};
+
+// How far a button's captions reach left and right of the button's centre, in pixels.
+struct CaptionReach
+{
+    int left = 0;
+    int right = 0;
 };
 
 // One chip of a scheme, with the collection it comes from.
@@ -61,6 +69,12 @@ public:
     // Geometry of the last layout.
     QRect buttonRect(int kind) const { return m_buttonRects.value(kind); }
     QRect captionRect(int kind) const { return m_captionRects.value(kind); }
+    // Where the caption of a kind (or neutral sub-kind) is drawn, and the text drawn there:
+    // the caption, or its start with an ellipsis when the row of buttons cannot fit it.
+    QRect captionTextRect(int kind) const { return m_captionTextRects.value(kind); }
+    QString shownCaption(int kind) const { return m_shownCaptions.value(kind); }
+    // The marker of a complementary neutral scheme beside the neutral caption of `shownKind`.
+    QRect markerRect(int shownKind, bool selected) const;
     QRect schemeArea() const { return m_schemeArea; }
     QUuid schemeCollection() const { return m_schemeCollection; }
     const QVector<int> &schemeKinds() const { return m_schemeKinds; }
@@ -99,6 +113,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -107,8 +122,14 @@ private:
     void reload(const QUuid &collection);
     void loadKindResources(const QUuid &collection, int kind);
     void layoutItems(const QRect &rect);
+    QVector<int> captionKindsUnder(int kind) const;
+    std::vector<CaptionReach> captionReaches(const QFontMetrics &metrics, int textCap) const;
+    std::vector<int> buttonCentres(const std::vector<CaptionReach> &reaches) const;
+    int buttonRowWidth(const std::vector<CaptionReach> &reaches) const;
+    void fitCaptions(const QFontMetrics &metrics, int room);
     void switchToScheme(int number);
     int hitKind(const QPoint &position) const;
+    void showHoverToolTip(const QPoint &position);
     // The index in m_chips of the chip under `position`, or -1.
     int chipAt(const QPoint &position) const;
     void startDragOfPressedChip();
@@ -138,9 +159,11 @@ private:
     int m_maxImageWidth = 0;
     int m_maxImageHeight = 0;
     QHash<int, QString> m_captions;
+    QHash<int, QString> m_shownCaptions;
     QHash<int, QRect> m_buttonRects;
     QHash<int, QPainterPath> m_hitAreas;
     QHash<int, QRect> m_captionRects;
+    QHash<int, QRect> m_captionTextRects;
     QRect m_schemeArea;
     QImage m_markerImage;
     QImage m_markerSelectedImage;

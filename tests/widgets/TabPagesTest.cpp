@@ -16,6 +16,8 @@
 #include "TexturesWidget.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
@@ -83,6 +85,34 @@ void TabPagesTest::addSetting(qint64 collectionId, const QString &name, const QV
     m_deck->fixture.addSetting(kDeck, collectionId, name, value, index);
 }
 
+void TabPagesTest::addLocaleText(qint64 collectionId, const QString &key, const QString &text) const
+{
+    m_deck->fixture.insert(kDeck, QStringLiteral("LOCALE"),
+                           {{QStringLiteral("COLLECTION_ID"), collectionId},
+                            {QStringLiteral("KEY"), key},
+                            {QStringLiteral("STRING"), text}});
+}
+
+void TabPagesTest::addNeutralCardSchemes(const QStringList &schemes) const
+{
+    m_deck->fixture.exec(kDeck, QStringLiteral("DELETE FROM SETTING WHERE NAME = 'schemes'"));
+    for (int i = 0; i < schemes.size(); ++i)
+        addSetting(kNormalId, QStringLiteral("schemes"), schemes.at(i), i);
+    addSetting(kNormalId, QStringLiteral("mode.card"), QStringLiteral("ModeCardToCard"));
+    addSetting(kNormalId, QStringLiteral("has.color.schemes.page"), 1);
+    m_deck->reset();
+    const qint64 card = rowId(WidgetDeck::normal, 1, 0);
+    for (const auto &[scheme, schemePage] :
+         {std::pair(int(TonalNeutral), 2), std::pair(int(ComplementaryNeutral), 3)})
+        m_deck->fixture.insert(
+            kDeck, QStringLiteral("PAGE_SCHEME"),
+            {{QStringLiteral("COLLECTION_ID"), kNormalId},
+             {QStringLiteral("PAGE_ID"), card},
+             {QStringLiteral("SCHEME_PAGE_ID"), rowId(WidgetDeck::normal, schemePage, 0)},
+             {QStringLiteral("SCHEME_ID"), scheme},
+             {QStringLiteral("ORDER"), 0}});
+}
+
 void TabPagesTest::addHarmonicChipScheme() const
 {
     addSetting(kNormalId, QStringLiteral("mode.card"), QStringLiteral("ModeColorToColor"));
@@ -125,6 +155,11 @@ void TabPagesTest::addTexture(qint64 pageId, const QString &name) const
 // 14-pixel line: chips from row 88 to row 187.
 void TabPagesTest::schemerLayout()
 {
+    // Captions that fit between the buttons.
+    addLocaleText(kNormalId, QStringLiteral("harmonizer.palette.scheme.contrast"),
+                  QStringLiteral("Contrast"));
+    addLocaleText(kNormalId, QStringLiteral("harmonizer.palette.scheme.harmonic"),
+                  QStringLiteral("Harmonic"));
     m_deck->reset();
     const QFont font = fontWithLineHeight(14);
     if (font == QFont())
@@ -328,6 +363,97 @@ void TabPagesTest::neutralSubKind()
     QCOMPARE(kindSpy.first().first().value<SchemeKind>(), Harmonic);
 }
 
+void TabPagesTest::schemerCaptions_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("room for every caption") << kPageSize.width() << false;
+    QTest::newRow("too narrow: captions cut short") << 380 << true;
+}
+
+// Long captions push their buttons apart instead of running into each other; the buttons
+// keep 40 pixels between them where the captions allow. Where even that cannot fit, the
+// captions are cut short and their tool tips name them in full. The complementary marker
+// stands 4 pixels after the caption it follows.
+void TabPagesTest::schemerCaptions()
+{
+    QFETCH(int, width);
+    QFETCH(bool, elided);
+    const QList<std::pair<int, QString>> captions {
+        {Harmonic, QStringLiteral("Harmonisk")},
+        {Contrast, QStringLiteral("Kontrast")},
+        {WideContrast, QStringLiteral("Bred kontrast")},
+        {TonalNeutral, QStringLiteral("Tonal nøytral")},
+        {ComplementaryNeutral, QStringLiteral("Komplementær nøytral")}};
+    const QString keys[] = {{},
+                            QStringLiteral("harmonic"),
+                            QStringLiteral("contrast"),
+                            QStringLiteral("wide.contrast"),
+                            {},
+                            {},
+                            {},
+                            QStringLiteral("tonal.neutral"),
+                            QStringLiteral("complementary.neutral")};
+    for (const auto &[kind, caption] : captions)
+        addLocaleText(kNormalId, QStringLiteral("harmonizer.palette.scheme.") + keys[kind],
+                      caption);
+    addNeutralCardSchemes({QStringLiteral("harmonic"), QStringLiteral("contrast"),
+                           QStringLiteral("wide contrast"), QStringLiteral("neutral")});
+    const StateStore store;
+    store.setPageIndex(WidgetDeck::normal, 1);
+    store.setRowIndex(WidgetDeck::normal, 1);
+    store.setSchemeKind(WidgetDeck::normal, Neutral);
+    store.setSchemeNeutralSubKind(WidgetDeck::normal, ComplementaryNeutral);
+
+    ColorSchemerWidget schemer;
+    schemer.resize(width, kPageSize.height());
+    schemer.grab();
+    QVERIFY(schemer.complementaryAvailable());
+
+    // Each button's captions, the neutral ones with the marker's room.
+    auto reach = [&schemer](int kind) {
+        return kind == Neutral
+            ? schemer.captionRect(Neutral).united(schemer.captionRect(TonalNeutral))
+            : schemer.captionRect(kind);
+    };
+    const QVector<int> kinds = schemer.schemeKinds();
+    for (int i = 0; i < kinds.size(); ++i) {
+        QVERIFY(reach(kinds.at(i)).left() >= 0);
+        QVERIFY(reach(kinds.at(i)).right() < width);
+        if (i > 0)
+            QVERIFY2(reach(kinds.at(i)).left() - reach(kinds.at(i - 1)).right() > 8,
+                     qPrintable(QStringLiteral("captions %1 and %2").arg(i - 1).arg(i)));
+    }
+    bool anyElided = false;
+    for (const auto &[kind, caption] : captions) {
+        const QString shown = schemer.shownCaption(kind);
+        anyElided |= shown != caption;
+        QVERIFY(shown == caption || shown.endsWith(QChar(0x2026)));
+    }
+    QCOMPARE(anyElided, elided);
+    if (!elided) {
+        QCOMPARE(schemer.buttonRect(Contrast).left() - schemer.buttonRect(Harmonic).left(), 84);
+        QVERIFY(schemer.buttonRect(Neutral).left() - schemer.buttonRect(WideContrast).left() > 84);
+    }
+
+    const QFontMetrics metrics(schemer.font());
+    for (int shown : {int(TonalNeutral), int(ComplementaryNeutral)}) {
+        const QRect text = schemer.captionTextRect(shown);
+        const int textWidth = metrics.size(0, schemer.shownCaption(shown)).width();
+        const int textRight = text.left() + (text.width() - textWidth) / 2 + textWidth - 1;
+        QCOMPARE(schemer.markerRect(shown, false).left() - textRight - 1, 4);
+    }
+
+    if (elided) {
+        // The longest caption, the complementary one, is cut short; its tip names it.
+        QVERIFY(schemer.shownCaption(ComplementaryNeutral).endsWith(QChar(0x2026)));
+        schemer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&schemer));
+        QTest::mouseMove(&schemer, schemer.buttonRect(Neutral).center());
+        QTRY_VERIFY(QToolTip::text().contains(captions.last().second));
+    }
+}
+
 void TabPagesTest::schemeNotes_data()
 {
     QTest::addColumn<QUuid>("collection");
@@ -389,6 +515,29 @@ void TabPagesTest::schemeNotes()
     QCOMPARE(inked(hintArea) > 0, chips);
     if (!chips)
         QVERIFY(inked(chipArea) > 0);
+}
+
+// A tool tip that lay over a chip hides when the pointer rests on it, and the pointer comes
+// back onto the schemer without a move: the chip under it shows its tip all the same.
+void TabPagesTest::schemerToolTipOnEnter()
+{
+    addHarmonicChipScheme();
+    const StateStore store;
+    store.setPageIndex(WidgetDeck::normal, 1);
+    store.setRowIndex(WidgetDeck::normal, 1);
+    store.setSchemeKind(WidgetDeck::normal, Harmonic);
+    ColorSchemerWidget schemer;
+    schemer.resize(kPageSize);
+    schemer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&schemer));
+    QTest::mouseMove(&schemer, schemer.buttonRect(Contrast).center());
+    QTRY_VERIFY(QToolTip::text().contains(QStringLiteral("contrast")));
+
+    const auto &[rect, chip] = schemer.chips().front();
+    const QPoint position = rect.center();
+    QEnterEvent enter(position, position, schemer.mapToGlobal(position));
+    QApplication::sendEvent(&schemer, &enter);
+    QTRY_COMPARE(QToolTip::text(), DB::colorTooltipText(chip.collection, chip.rowId, true));
 }
 
 // Ctrl+S, Ctrl+digit: only digits up to the number of kinds, only while shown.
@@ -913,6 +1062,7 @@ void TabPagesTest::showTabPage()
         QCOMPARE(it.value()->size(), QSize(widget.schemer()->width(), 226));
     }
 }
+
 // A click on a tile shows its texture alone over the page, in the chip's colour; the next
 // click brings the tiles back. A card without the texture ends the choice.
 void TabPagesTest::textureChoice()

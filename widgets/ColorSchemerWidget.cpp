@@ -278,16 +278,22 @@ std::vector<int> ColorSchemerWidget::buttonCentres(const std::vector<CaptionReac
     return centres;
 }
 
-// The width from the leftmost to the rightmost pixel of the buttons and their captions.
+// The leftmost and rightmost pixel of the buttons and their captions, from the first button's
+// centre; (0, -1) without buttons.
+std::pair<int, int> ColorSchemerWidget::buttonRowExtent(const std::vector<CaptionReach> &reaches,
+                                                        const std::vector<int> &centres) const
+{
+    if (centres.empty())
+        return {0, -1};
+    const int half = m_maxImageWidth / 2;
+    return {std::min(-half, -reaches.front().left),
+            std::max(centres.back() - half + m_maxImageWidth - 1,
+                     centres.back() + reaches.back().right)};
+}
+
 int ColorSchemerWidget::buttonRowWidth(const std::vector<CaptionReach> &reaches) const
 {
-    const std::vector<int> centres = buttonCentres(reaches);
-    if (centres.empty())
-        return 0;
-    const int half = m_maxImageWidth / 2;
-    const int left = std::min(-half, -reaches.front().left);
-    const int right = std::max(centres.back() - half + m_maxImageWidth - 1,
-                               centres.back() + reaches.back().right);
+    const auto [left, right] = buttonRowExtent(reaches, buttonCentres(reaches));
     return right - left + 1;
 }
 
@@ -335,11 +341,9 @@ void ColorSchemerWidget::layoutItems(const QRect &rect)
     int offset = 0;
     if (!centres.empty()) {
         offset = (rect.width() - (centres.back() + c)) / 2 + c / 2;
-        const int left = std::min(offset - c / 2, offset - reaches.front().left);
-        const int right = std::max(offset + centres.back() - c / 2 + c - 1,
-                                   offset + centres.back() + reaches.back().right);
-        if (left < kCaptionMargin || right > rect.width() - 1 - kCaptionMargin)
-            offset += (rect.width() - 1 - right - left) / 2;
+        const auto [left, right] = buttonRowExtent(reaches, centres);
+        if (offset + left < kCaptionMargin || offset + right > rect.width() - 1 - kCaptionMargin)
+            offset = (rect.width() - 1 - right - left) / 2;
     }
     int tallest = 0;
     for (int i = 0; i < m_schemeKinds.size(); ++i) {

@@ -58,7 +58,8 @@ struct SchemeChip
 // The colour-schemes tab page for "normal" cards: one button per scheme kind the collection
 // offers, and under them up to three lines of chips of the selected scheme for the current
 // chip or card. The navigation state is read from the state store at every paint; a choice
-// is only reported through the two signals.
+// is only reported through the two signals. The arrow keys go from chip to chip, and Insert
+// or Ctrl+Return asks for the chip they went to in My Palette.
 class ColorSchemerWidget : public QWidget
 {
     Q_OBJECT
@@ -125,6 +126,8 @@ private:
     QVector<int> captionKindsUnder(int kind) const;
     std::vector<CaptionReach> captionReaches(const QFontMetrics &metrics, int textCap) const;
     std::vector<int> buttonCentres(const std::vector<CaptionReach> &reaches) const;
+    std::pair<int, int> buttonRowExtent(const std::vector<CaptionReach> &reaches,
+                                        const std::vector<int> &centres) const;
     int buttonRowWidth(const std::vector<CaptionReach> &reaches) const;
     void fitCaptions(const QFontMetrics &metrics, int room);
     void switchToScheme(int number);

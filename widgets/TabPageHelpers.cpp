@@ -37,6 +37,28 @@ QColor withAlpha(QColor color, int alpha)
     return color;
 }
 
+// The chip of the nearest line above (`step` -1) or below (+1) whose centre is nearest in x.
+int chipOnNeighbourLine(const std::vector<QRect> &chips, int current, int step)
+{
+    const QRect &from = chips.at(size_t(current));
+    int lineTop = -1;
+    for (const QRect &chip : chips) {
+        const bool beyond = step < 0 ? chip.top() < from.top() : chip.top() > from.top();
+        if (beyond && (lineTop < 0 || (step < 0 ? chip.top() > lineTop : chip.top() < lineTop)))
+            lineTop = chip.top();
+    }
+    int best = current;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (size_t i = 0; i < chips.size(); ++i) {
+        const int distance = std::abs(chips.at(i).center().x() - from.center().x());
+        if (lineTop >= 0 && chips.at(i).top() == lineTop && distance < bestDistance) {
+            best = int(i);
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 bool chipOfCard(const DB::ColorPage &page, int rowIndex, DB::ColorEntry &out)
@@ -110,32 +132,6 @@ bool isInsertChipKey(const QKeyEvent &event)
     return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
         && held == Qt::ControlModifier;
 }
-
-namespace {
-
-// The chip of the nearest line above (`step` -1) or below (+1) whose centre is nearest in x.
-int chipOnNeighbourLine(const std::vector<QRect> &chips, int current, int step)
-{
-    const QRect &from = chips.at(size_t(current));
-    int lineTop = -1;
-    for (const QRect &chip : chips) {
-        const bool beyond = step < 0 ? chip.top() < from.top() : chip.top() > from.top();
-        if (beyond && (lineTop < 0 || (step < 0 ? chip.top() > lineTop : chip.top() < lineTop)))
-            lineTop = chip.top();
-    }
-    int best = current;
-    int bestDistance = std::numeric_limits<int>::max();
-    for (size_t i = 0; i < chips.size(); ++i) {
-        const int distance = std::abs(chips.at(i).center().x() - from.center().x());
-        if (lineTop >= 0 && chips.at(i).top() == lineTop && distance < bestDistance) {
-            best = int(i);
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
-
-} // namespace
 
 int chipAfterArrowKey(const std::vector<QRect> &chips, int current, int key)
 {

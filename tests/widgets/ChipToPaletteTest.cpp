@@ -13,6 +13,7 @@
 #include "PaletteModel.h"
 #include "SelectNearestColorDialog.h"
 #include "StateStore.h"
+#include "TabPageHelpers.h"
 
 #include <QApplication>
 #include <QMimeData>
@@ -267,6 +268,41 @@ void ChipToPaletteTest::dragCarriesPressedChip()
     mouse(target, QEvent::MouseButtonRelease, chips.at(1).center(), Qt::NoButton);
     QCOMPARE(carried.drags, 1);
     setDragRunner([](QWidget *, const QMimeData &) { return Qt::IgnoreAction; });
+}
+
+void ChipToPaletteTest::arrowSteps_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("next");
+
+    // Chips 0 to 3 on the first line, 20 wide; 4 and 5 on the second, 30 wide.
+    QTest::newRow("the first arrow goes to the first chip") << -1 << int(Qt::Key_Up) << 0;
+    QTest::newRow("right") << 1 << int(Qt::Key_Right) << 2;
+    QTest::newRow("right from a line's end goes on to the next line")
+        << 3 << int(Qt::Key_Right) << 4;
+    QTest::newRow("right stops at the last chip") << 5 << int(Qt::Key_Right) << 5;
+    QTest::newRow("left stops at the first chip") << 0 << int(Qt::Key_Left) << 0;
+    QTest::newRow("down to the chip nearest below") << 2 << int(Qt::Key_Down) << 5;
+    QTest::newRow("up to the chip nearest above") << 5 << int(Qt::Key_Up) << 2;
+    QTest::newRow("down on the last line stays") << 4 << int(Qt::Key_Down) << 4;
+    QTest::newRow("up on the first line stays") << 3 << int(Qt::Key_Up) << 3;
+    QTest::newRow("no arrow key") << 1 << int(Qt::Key_Insert) << -1;
+}
+
+void ChipToPaletteTest::arrowSteps()
+{
+    QFETCH(int, current);
+    QFETCH(int, key);
+    QFETCH(int, next);
+
+    std::vector<QRect> chips;
+    for (int i = 0; i < 4; ++i)
+        chips.emplace_back(i * 21, 0, 20, 10);
+    for (int i = 0; i < 2; ++i)
+        chips.emplace_back(i * 31, 11, 30, 10);
+    QCOMPARE(chipAfterArrowKey(chips, current, key), next);
+    QCOMPARE(chipAfterArrowKey({}, current, key), -1);
 }
 
 void ChipToPaletteTest::insertKeys_data()

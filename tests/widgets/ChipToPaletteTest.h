@@ -19,6 +19,8 @@ private Q_SLOTS:
     void cleanup();
     void dragCarriesPressedChip_data();
     void dragCarriesPressedChip();
+    void arrowSteps_data();
+    void arrowSteps();
     void insertKeys_data();
     void insertKeys();
     void insertFromNearestDialog();

@@ -11,6 +11,8 @@
 #include <QTextOption>
 #include <QWidget>
 
+#include <memory>
+
 namespace Corvane {
 
 namespace {
@@ -29,8 +31,18 @@ QColor withAlpha(QColor color, int alpha)
     return color;
 }
 
+DragRunner &dragRunner()
+{
+    static DragRunner runner;
+    return runner;
+}
+
 Qt::DropAction runDrag(QWidget *source, const QPixmap &pixmap, QMimeData *mime)
 {
+    if (dragRunner()) {
+        const std::unique_ptr<QMimeData> owned(mime);
+        return dragRunner()(source, *owned);
+    }
     auto *drag = new QDrag(source);
     drag->setPixmap(pixmap);
     drag->setHotSpot(QPoint(0, 0));
@@ -74,6 +86,11 @@ Qt::DropAction startColorDrag(QWidget *source, DragSource from, const QColor &co
                               const QString &label, const QString &name1, const QString &name2)
 {
     return runDrag(source, dragPixmap(color, label), colorMimeData(from, color, name1, name2));
+}
+
+void setDragRunner(const DragRunner &runner)
+{
+    dragRunner() = runner;
 }
 
 } // namespace Corvane

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
+
+class QMimeData;
 class QWidget;
 
 namespace Corvane {
@@ -25,5 +28,10 @@ Qt::DropAction startChipDrag(QWidget *source, DragSource from, const QUuid &coll
 // Drags a bare colour with its names; `label` is what the pixmap shows.
 Qt::DropAction startColorDrag(QWidget *source, DragSource from, const QColor &color,
                               const QString &label, const QString &name1, const QString &name2);
+
+// What runs a drag once its data is made; by default QDrag. A test puts its own in place to
+// see what a drag carries without a nested event loop; an empty function restores QDrag.
+using DragRunner = std::function<Qt::DropAction(QWidget *source, const QMimeData &mime)>;
+void setDragRunner(const DragRunner &runner);
 
 } // namespace Corvane

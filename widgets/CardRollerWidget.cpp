@@ -13,6 +13,7 @@
 #include "RectCorners.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
+#include "TabPageHelpers.h"
 #include "ThemeResources.h"
 #include "WidgetShortcuts.h"
 
@@ -284,6 +285,7 @@ void CardRollerWidget::mousePressEvent(QMouseEvent *event)
     m_pressPos = event->globalPosition().toPoint();
     const bool maskMto = mtoMasked();
     const ChipHit hit = chipAt(event->position().toPoint());
+    rememberPressedChip(hit);
     if (hit.card < 0)
         return;
     if (hit.card == LeftCard)
@@ -300,6 +302,7 @@ void CardRollerWidget::mousePressEvent(QMouseEvent *event)
 void CardRollerWidget::mouseReleaseEvent(QMouseEvent *)
 {
     m_pressPos = QPoint();
+    m_pressedChip.reset();
 }
 
 void CardRollerWidget::mouseMoveEvent(QMouseEvent *event)
@@ -307,7 +310,7 @@ void CardRollerWidget::mouseMoveEvent(QMouseEvent *event)
     if (event->buttons() == Qt::LeftButton) {
         if ((event->globalPosition().toPoint() - m_pressPos).manhattanLength()
             > QApplication::startDragDistance())
-            startDragAt(event->position().toPoint());
+            startDragOfPressedChip();
         return;
     }
     if (event->buttons() != Qt::NoButton)
@@ -355,6 +358,12 @@ void CardRollerWidget::keyPressEvent(QKeyEvent *event)
     }
     if (event->matches(QKeySequence::Paste)) {
         pasteColor();
+        return;
+    }
+    if (isInsertChipKey(*event)) {
+        DB::ColorEntry chip;
+        if (currentUnmaskedChip(chip))
+            emit insertChipInteractively(StateStore().uuidOfLastUsedCollection(), chip);
         return;
     }
     if (heldModifiers(*event) != Qt::NoModifier) {
@@ -420,21 +429,29 @@ void CardRollerWidget::moveRowByKey(int key)
         emit rowChangedInteractively(target);
 }
 
-// The current chip as "#RRGGBB", a tab and its label; a chip behind the overlay is not
-// given away.
-void CardRollerWidget::copyCurrentChip() const
+// A chip behind the overlay is not given away.
+bool CardRollerWidget::currentUnmaskedChip(DB::ColorEntry &chip) const
 {
     DB::ColorPage page;
     if (!loadCurrentCard(page))
-        return;
+        return false;
     const int current = StateStore().rowIndex(StateStore().uuidOfLastUsedCollection());
     const bool maskMto = mtoMasked();
     for (const DB::ColorEntry &entry : page.rows) {
         if (entry.rowIndex == current && !isMasked(entry, maskMto)) {
-            QGuiApplication::clipboard()->setText(chipText(entry));
-            return;
+            chip = entry;
+            return true;
         }
     }
+    return false;
+}
+
+// The current chip as "#RRGGBB", a tab and its label.
+void CardRollerWidget::copyCurrentChip() const
+{
+    DB::ColorEntry chip;
+    if (currentUnmaskedChip(chip))
+        QGuiApplication::clipboard()->setText(chipText(chip));
 }
 
 void CardRollerWidget::pasteColor()
@@ -454,16 +471,24 @@ bool CardRollerWidget::goToColor(const QColor &color)
     return true;
 }
 
-// Only chips of the current card can be dragged away.
-void CardRollerWidget::startDragAt(const QPoint &position)
+// Only chips of the current card can be dragged away. The chip is taken at the press: the
+// pointer may have crossed into a neighbouring chip before the drag begins.
+void CardRollerWidget::rememberPressedChip(const ChipHit &hit)
 {
-    const ChipHit hit = chipAt(position);
-    if (hit.card != MiddleCard)
-        return;
+    m_pressedChip.reset();
     const std::vector<DB::ColorEntry> &rows = m_shownPages.at(MiddleCard).rows;
-    if (hit.row >= int(rows.size()))
+    if (hit.card == MiddleCard && hit.row < int(rows.size()))
+        m_pressedChip = rows.at(hit.row);
+}
+
+void CardRollerWidget::startDragOfPressedChip()
+{
+    if (!m_pressedChip)
         return;
-    startChipDrag(this, CardRoller, StateStore().uuidOfLastUsedCollection(), rows.at(hit.row));
+    const DB::ColorEntry chip = *m_pressedChip;
+    // The drag swallows the button's release.
+    m_pressedChip.reset();
+    startChipDrag(this, CardRoller, StateStore().uuidOfLastUsedCollection(), chip);
 }
 
 void CardRollerWidget::dragEnterEvent(QDragEnterEvent *event)
@@ -509,7 +534,9 @@ void CardRollerWidget::goToChip(const QUuid &collection, const DB::ColorEntry &r
         emit collectionSelectedInteractively(collection);
     if (collection != store.uuidOfLastUsedCollection())
         return;
-    if (page.pageIndex != store.pageIndex(collection))
+    // Arriving at the card also brings the wheel to its segment.
+    if (page.pageIndex != store.pageIndex(collection)
+        || (page.segment > 0 && page.segment != store.segmentIndex(collection)))
         emit pageChangedInteractively(page.pageIndex);
     if (row.rowIndex != store.rowIndex(collection))
         emit rowChangedInteractively(row.rowIndex);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColorEntry.h"
 #include "ColorPage.h"
 #include "Enums.h"
 
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QMimeData;
 
@@ -20,10 +22,6 @@ namespace Corvane {
 // in the middle) and the next card, each a stack of chips under a one-line title. The
 // current card and row, and the filters, are read from the state store at every paint;
 // clicks and wheel turns are only reported through signals.
-namespace DB {
-class ColorEntry;
-}
-
 class CardRollerWidget : public QWidget
 {
     Q_OBJECT
@@ -66,6 +64,8 @@ signals:
     void pageChangedInteractively(int newPage);
     void rowChangedInteractively(int newRow);
     void collectionSelectedInteractively(const QUuid &collectionId);
+    // Insert or Ctrl+Return: the current chip is to go into My Palette.
+    void insertChipInteractively(const QUuid &collection, const DB::ColorEntry &chip);
 
 protected:
     bool event(QEvent *event) override;
@@ -104,9 +104,14 @@ private:
     // Up and Down step to the neighbouring chip, Home and End go to the first and last;
     // chips hidden behind the made-to-order overlay are passed over.
     void moveRowByKey(int key);
+    // The current chip unless it hides behind the made-to-order overlay.
+    bool currentUnmaskedChip(DB::ColorEntry &chip) const;
     void copyCurrentChip() const;
     void pasteColor();
-    void startDragAt(const QPoint &position);
+    // The chip of the current card under a press, which a drag then carries; none for a
+    // press elsewhere.
+    void rememberPressedChip(const ChipHit &hit);
+    void startDragOfPressedChip();
     // The chip a drop names: its own collection and row, else a row whose code is one of the
     // colour's names or whose colour is exactly the colour, else the nearest chip of the
     // collection on show when it is close enough.
@@ -124,6 +129,7 @@ private:
     std::array<QRect, kCardCount> m_titleRects;
     std::array<QVector<QRect>, kCardCount> m_chipRects;
     QPoint m_pressPos;
+    std::optional<DB::ColorEntry> m_pressedChip;
 };
 
 } // namespace Corvane

@@ -11,9 +11,13 @@
 #include "StatusCodes.h"
 #include "TabPageHelpers.h"
 #include "ThemeResources.h"
+#include "WidgetShortcuts.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -26,7 +30,6 @@ constexpr int kFontStep = 2;
 constexpr int kMargin = 12;
 constexpr int kColumnGap = 4;
 const QColor kCaptionBoxColor(99, 99, 99);
-const QColor kHintColor(188, 188, 188);
 const QString kWideContrastKey = QStringLiteral("harmonizer.palette.scheme.wide.contrast");
 const QString kContrastKey = QStringLiteral("harmonizer.palette.scheme.contrast");
 const QString kWideContrastTipKey
@@ -34,6 +37,8 @@ const QString kWideContrastTipKey
 const QString kContrastTipKey = QStringLiteral("tiptext.harmonizer.palette.scheme.contrast");
 const QString kDragHintKey = QStringLiteral("harmonizer.drag.drop.message");
 constexpr int kMiddleColumn = 1;
+// The keyboard's mark stands in the gap around its chip, outside the chip's frame.
+constexpr int kKeyboardChipMargin = 4;
 
 } // namespace
 
@@ -113,30 +118,78 @@ void ColorSchemerDuvalineWidget::paintEvent(QPaintEvent *)
         painter.fillRect(chipRect, QColor(entry.red, entry.green, entry.blue));
         drawChipBlockFrame(painter, chipRect.adjusted(-1, -1, 1, 1));
     }
+    if (hasFocus() && m_keyboardChip >= 0 && m_keyboardChip < int(m_chips.size()))
+        paintKeyboardChip(painter, m_chipRects.at(size_t(m_keyboardChip)), kKeyboardChipMargin);
 
-    QFont hintFont = font();
-    hintFont.setItalic(true);
-    painter.setFont(hintFont);
-    painter.setPen(kHintColor);
+    drawNote(painter, collection);
+    paintFocusMark(painter, *this);
+}
+
+int ColorSchemerDuvalineWidget::chipAt(const QPoint &position) const
+{
+    if (m_chips.size() != size_t(kColumnCount))
+        return -1;
+    for (size_t i = 0; i < m_chipRects.size(); ++i) {
+        if (m_chipRects.at(i).contains(position))
+            return int(i);
+    }
+    return -1;
+}
+
+// Under the chips, the hint to drag them; without chips, the word that the scheme has none
+// for this chip, across the chips' row.
+void ColorSchemerDuvalineWidget::drawNote(QPainter &painter, const QUuid &collection) const
+{
+    if (m_chips.size() != size_t(kColumnCount)) {
+        const QRect row = m_chipRects.front().united(m_chipRects.back());
+        drawSchemeNote(painter, font(), row, emptySchemeText(collection), Qt::AlignCenter);
+        return;
+    }
     const int fh = QFontMetrics(font()).height();
     const QRect hint = rectFromCorners(rect().left() + kMargin, rect().bottom() - kMargin - fh,
                                        rect().right() - kMargin, rect().bottom() - kMargin);
-    const QString text = DB::localeString(collection, kDragHintKey);
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-    painter.drawText(hint, flags, text);
-    painter.drawText(hint, flags, text);
-    paintFocusMark(painter, *this);
+    drawSchemeNote(painter, font(), hint, DB::localeString(collection, kDragHintKey),
+                   Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// The arrow keys go from chip to chip; Insert or Ctrl+Return puts the chip they went to into
+// My Palette.
+void ColorSchemerDuvalineWidget::keyPressEvent(QKeyEvent *event)
+{
+    const bool chipsShown = m_chips.size() == size_t(kColumnCount);
+    if (isInsertChipKey(*event)) {
+        if (chipsShown && m_keyboardChip >= 0)
+            emit insertChipInteractively(StateStore().uuidOfLastUsedCollection(),
+                                         m_chips.at(size_t(m_keyboardChip)).second);
+        return;
+    }
+    const std::vector<QRect> rects(m_chipRects.cbegin(), m_chipRects.cend());
+    const int next = chipsShown && arrowKeyStep(*event) != 0
+        ? chipAfterArrowKey(rects, m_keyboardChip, event->key())
+        : -1;
+    if (next < 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    m_keyboardChip = next;
+    update();
 }
 
 void ColorSchemerDuvalineWidget::mousePressEvent(QMouseEvent *event)
 {
-    if (event->buttons() == Qt::LeftButton)
-        m_pressPos = event->globalPosition().toPoint();
+    if (event->buttons() != Qt::LeftButton)
+        return;
+    m_pressPos = event->globalPosition().toPoint();
+    m_pressedChip.reset();
+    const int chip = chipAt(event->position().toPoint());
+    if (chip >= 0)
+        m_pressedChip = m_chips.at(size_t(chip)).second;
 }
 
 void ColorSchemerDuvalineWidget::mouseReleaseEvent(QMouseEvent *)
 {
     m_pressPos = QPoint(0, 0);
+    m_pressedChip.reset();
 }
 
 void ColorSchemerDuvalineWidget::mouseMoveEvent(QMouseEvent *event)
@@ -144,21 +197,28 @@ void ColorSchemerDuvalineWidget::mouseMoveEvent(QMouseEvent *event)
     setCursor(Qt::ArrowCursor);
     const QPoint position = event->position().toPoint();
     if (event->buttons() == Qt::LeftButton) {
-        if ((event->globalPosition().toPoint() - m_pressPos).manhattanLength()
-                <= QApplication::startDragDistance()
-            || m_chips.size() != size_t(kColumnCount))
-            return;
-        for (size_t i = 0; i < m_chipRects.size(); ++i) {
-            if (m_chipRects.at(i).contains(position)) {
-                startChipDrag(this, ColorSchemer, StateStore().uuidOfLastUsedCollection(),
-                              m_chips.at(i).second);
-                return;
-            }
+        // The drag carries the chip pressed, wherever the pointer went before it began.
+        if (m_pressedChip
+            && (event->globalPosition().toPoint() - m_pressPos).manhattanLength()
+                > QApplication::startDragDistance()) {
+            const DB::ColorEntry chip = *m_pressedChip;
+            // The drag swallows the button's release.
+            m_pressedChip.reset();
+            startChipDrag(this, ColorSchemer, StateStore().uuidOfLastUsedCollection(), chip);
         }
         return;
     }
     if (event->buttons() == Qt::NoButton)
         showToolTip(position);
+}
+
+// Moving onto the page from its own tool tip gives no move: the tip hides, and what lies
+// under the resting pointer shows its tip all the same.
+void ColorSchemerDuvalineWidget::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        showToolTip(event->position().toPoint());
 }
 
 void ColorSchemerDuvalineWidget::showToolTip(const QPoint &position)
@@ -175,15 +235,11 @@ void ColorSchemerDuvalineWidget::showToolTip(const QPoint &position)
         QToolTip::showText(anchor, text);
         return;
     }
-    if (m_chips.size() == size_t(kColumnCount)) {
-        for (size_t i = 0; i < m_chipRects.size(); ++i) {
-            if (m_chipRects.at(i).contains(position)) {
-                text = DB::colorTooltipText(StateStore().uuidOfLastUsedCollection(),
-                                            m_chips.at(i).second.id, true);
-                anchor = mapToGlobal(m_chipRects.at(i).topRight());
-                break;
-            }
-        }
+    const int chip = chipAt(position);
+    if (chip >= 0) {
+        text = DB::colorTooltipText(StateStore().uuidOfLastUsedCollection(),
+                                    m_chips.at(size_t(chip)).second.id, true);
+        anchor = mapToGlobal(m_chipRects.at(size_t(chip)).topRight());
     }
     QToolTip::showText(anchor, text);
 }

@@ -10,14 +10,18 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
+
+class QPainter;
 
 namespace Corvane {
 
 // The colour-schemes tab page for "duvalin" cards: for the current chip, three contrast
 // proposals side by side under grey caption boxes (wide contrast 1, contrast, wide contrast
-// 2), or none. No choice, no signals; the chips can be dragged away.
+// 2), or none. No choice of scheme; the chips can be dragged away, or put into My Palette
+// from the keyboard.
 class ColorSchemerDuvalineWidget : public QWidget
 {
     Q_OBJECT
@@ -32,6 +36,12 @@ public:
     const std::vector<std::pair<QRect, QString>> &sections() const { return m_sections; }
     // The chips as the last paint found them: three or none.
     const std::vector<std::pair<QRect, DB::ColorEntry>> &chips() const { return m_chips; }
+    // The column of the chip the arrow keys went to; -1 before the first arrow key.
+    int keyboardChip() const { return m_keyboardChip; }
+
+signals:
+    // Insert or Ctrl+Return: the chip the arrow keys went to is to go into My Palette.
+    void insertChipInteractively(const QUuid &collection, const DB::ColorEntry &chip);
 
 public slots:
     void selectedCollectionChanged(const QUuid &collectionId);
@@ -40,14 +50,19 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void reloadTexts(const QUuid &collection);
     void layoutItems(const QRect &rect);
     void loadChips(const QUuid &collection);
     void showToolTip(const QPoint &position);
+    void drawNote(QPainter &painter, const QUuid &collection) const;
+    // The column of the chip on show under `position`, or -1.
+    int chipAt(const QPoint &position) const;
 
     std::array<QString, kColumnCount> m_captionTexts;
     std::array<QRect, kColumnCount> m_captionRects;
@@ -55,6 +70,9 @@ private:
     std::vector<std::pair<QRect, QString>> m_sections;
     std::vector<std::pair<QRect, DB::ColorEntry>> m_chips;
     QPoint m_pressPos;
+    // The chip under the last press, which a drag carries.
+    std::optional<DB::ColorEntry> m_pressedChip;
+    int m_keyboardChip = -1;
 };
 
 } // namespace Corvane

@@ -15,10 +15,14 @@
 #include "StatusCodes.h"
 #include "TabPageHelpers.h"
 #include "ThemeResources.h"
+#include "WidgetShortcuts.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QEnterEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -36,6 +40,10 @@ constexpr int kHitInset = 6;
 constexpr int kCaptionGap = 1; // rows between the button's bottom and the caption
 constexpr int kCaptionPadding = 4;
 constexpr int kMarkerGap = 4;
+// The least room between the captions of neighbouring buttons, and between the captions and
+// the widget's sides.
+constexpr int kCaptionSpacing = 8;
+constexpr int kCaptionMargin = 4;
 constexpr int kAreaSideMargin = 24;
 constexpr int kAreaBottomMargin = 32;
 constexpr int kAreaTopGap = 16;
@@ -43,6 +51,8 @@ constexpr int kMaxAreaHeight = 100;
 constexpr int kReservedLines = 3;
 constexpr QSize kButtonPlaceholder(44, 44);
 constexpr QSize kMarkerPlaceholder(9, 9);
+// The keyboard's mark runs over the dividing lines around its chip.
+constexpr int kKeyboardChipMargin = 1;
 
 const QColor kCaptionColor(188, 188, 188);
 const QColor kDividerColor(64, 64, 64);
@@ -219,49 +229,164 @@ void ColorSchemerWidget::resizeEvent(QResizeEvent *)
     layoutItems(rect());
 }
 
+// The captions drawn under a kind's button: its own, and under the neutral button those of
+// the neutral sub-kinds it shows (the natural neutral one only when it has no button).
+QVector<int> ColorSchemerWidget::captionKindsUnder(int kind) const
+{
+    if (kind != Neutral)
+        return {kind};
+    QVector<int> kinds {Neutral, TonalNeutral, ComplementaryNeutral};
+    if (!m_schemeKinds.contains(NaturalNeutral))
+        kinds.append(NaturalNeutral);
+    return kinds;
+}
+
+// How far each button's captions, as shown, reach left and right of its centre when no
+// caption text is wider than `textCap`; the neutral captions have the marker's room on their
+// right.
+std::vector<CaptionReach> ColorSchemerWidget::captionReaches(const QFontMetrics &metrics,
+                                                             int textCap) const
+{
+    std::vector<CaptionReach> reaches;
+    for (int kind : m_schemeKinds) {
+        CaptionReach reach;
+        for (int shown : captionKindsUnder(kind)) {
+            const int width
+                = std::min(metrics.size(0, m_shownCaptions.value(shown)).width(), textCap)
+                + kCaptionPadding;
+            reach.left = std::max(reach.left, width / 2);
+            reach.right = std::max(reach.right, width / 2 - 1);
+        }
+        if (kind == Neutral)
+            reach.right += m_markerImage.width() + kMarkerGap;
+        reaches.push_back(reach);
+    }
+    return reaches;
+}
+
+// The button centres, from 0 for the first: the buttons stand kButtonGap apart, or further
+// where their captions would come closer than kCaptionSpacing.
+std::vector<int> ColorSchemerWidget::buttonCentres(const std::vector<CaptionReach> &reaches) const
+{
+    std::vector<int> centres;
+    int centre = 0;
+    for (size_t i = 0; i < reaches.size(); ++i) {
+        if (i > 0)
+            centre += std::max(m_maxImageWidth + kButtonGap,
+                               reaches.at(i - 1).right + 1 + kCaptionSpacing + reaches.at(i).left);
+        centres.push_back(centre);
+    }
+    return centres;
+}
+
+// The leftmost and rightmost pixel of the buttons and their captions, from the first button's
+// centre; (0, -1) without buttons.
+std::pair<int, int> ColorSchemerWidget::buttonRowExtent(const std::vector<CaptionReach> &reaches,
+                                                        const std::vector<int> &centres) const
+{
+    if (centres.empty())
+        return {0, -1};
+    const int half = m_maxImageWidth / 2;
+    return {std::min(-half, -reaches.front().left),
+            std::max(centres.back() - half + m_maxImageWidth - 1,
+                     centres.back() + reaches.back().right)};
+}
+
+int ColorSchemerWidget::buttonRowWidth(const std::vector<CaptionReach> &reaches) const
+{
+    const auto [left, right] = buttonRowExtent(reaches, buttonCentres(reaches));
+    return right - left + 1;
+}
+
+// The captions as shown: in full where the row fits the widget, else each cut to the widest
+// text that lets it fit, with an ellipsis.
+void ColorSchemerWidget::fitCaptions(const QFontMetrics &metrics, int room)
+{
+    m_shownCaptions = m_captions;
+    int widest = 0;
+    for (const QString &caption : std::as_const(m_captions))
+        widest = std::max(widest, metrics.size(0, caption).width());
+    if (buttonRowWidth(captionReaches(metrics, widest)) <= room)
+        return;
+    int low = 0;
+    int high = widest;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (buttonRowWidth(captionReaches(metrics, middle)) <= room)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    for (auto it = m_shownCaptions.begin(); it != m_shownCaptions.end(); ++it) {
+        if (metrics.size(0, it.value()).width() > low)
+            it.value() = metrics.elidedText(it.value(), Qt::ElideRight, low);
+    }
+}
+
+// Buttons and captions: the buttons are centred with kButtonGap between them, as far as their
+// captions allow; a row whose captions reach past the widget's margins is centred by its
+// captions instead.
 void ColorSchemerWidget::layoutItems(const QRect &rect)
 {
     m_buttonRects.clear();
     m_hitAreas.clear();
     m_captionRects.clear();
+    m_captionTextRects.clear();
     const QFontMetrics metrics(font());
-    const int count = int(m_schemeKinds.size());
     const int c = m_maxImageWidth;
     const int h = m_maxImageHeight;
     const int captionTop = h + kButtonTop + kCaptionGap;
-    int d = (rect.width() + kButtonGap - count * (c + kButtonGap)) / 2;
+    fitCaptions(metrics, rect.width() - 2 * kCaptionMargin);
+    const std::vector<CaptionReach> reaches = captionReaches(metrics, QWIDGETSIZE_MAX);
+    const std::vector<int> centres = buttonCentres(reaches);
+    int offset = 0;
+    if (!centres.empty()) {
+        offset = (rect.width() - (centres.back() + c)) / 2 + c / 2;
+        const auto [left, right] = buttonRowExtent(reaches, centres);
+        if (offset + left < kCaptionMargin || offset + right > rect.width() - 1 - kCaptionMargin)
+            offset = (rect.width() - 1 - right - left) / 2;
+    }
     int tallest = 0;
-    for (int kind : std::as_const(m_schemeKinds)) {
+    for (int i = 0; i < m_schemeKinds.size(); ++i) {
+        const int kind = m_schemeKinds.at(i);
+        const int centreX = offset + centres.at(size_t(i));
+        const int d = centreX - c / 2;
         m_buttonRects.insert(kind, rectFromCorners(d, kButtonTop, d + c - 1, h + kButtonTop - 1));
         QPainterPath hitArea;
         hitArea.addEllipse(
             QRectF(rectFromCorners(d + kHitInset, kButtonTop + kHitInset, d + c - 1 - kHitInset,
                                    h + kButtonTop - 1 - kHitInset)));
         m_hitAreas.insert(kind, hitArea);
-        const int centreX = d + c / 2;
-        QRect caption = captionRectAt(centreX, captionTop, metrics.size(0, m_captions.value(kind)));
+        for (int shown : captionKindsUnder(kind)) {
+            const QRect text
+                = captionRectAt(centreX, captionTop, metrics.size(0, m_shownCaptions.value(shown)));
+            m_captionTextRects.insert(shown, text);
+            tallest = std::max(tallest, text.height());
+        }
+        QRect caption = m_captionTextRects.value(kind);
         if (kind == Neutral) {
+            // The sub-kinds' captions share one place, with the marker's room on the right.
             const int markerRoom = m_markerImage.width() + kMarkerGap;
             caption.setRight(caption.right() + markerRoom);
-            const QSize tonal = metrics.size(0, m_captions.value(TonalNeutral));
-            const QSize complementary = metrics.size(0, m_captions.value(ComplementaryNeutral));
-            QRect shared = captionRectAt(centreX, captionTop,
-                                         QSize(std::max(tonal.width(), complementary.width()),
-                                               std::max(tonal.height(), complementary.height())));
+            const QRect tonal = m_captionTextRects.value(TonalNeutral);
+            const QRect complementary = m_captionTextRects.value(ComplementaryNeutral);
+            QRect shared = captionRectAt(
+                centreX, captionTop,
+                QSize(std::max(tonal.width(), complementary.width()) - kCaptionPadding,
+                      std::max(tonal.height(), complementary.height()) - 2));
             shared.setRight(shared.right() + markerRoom);
             m_captionRects.insert(TonalNeutral, shared);
             m_captionRects.insert(ComplementaryNeutral, shared);
-            tallest = std::max(tallest, shared.height());
         }
         m_captionRects.insert(kind, caption);
-        tallest = std::max(tallest, caption.height());
-        d += c + kButtonGap;
     }
     for (QRect &caption : m_captionRects)
         caption.setHeight(tallest);
+    for (QRect &caption : m_captionTextRects)
+        caption.setHeight(tallest);
 
     m_schemeArea = rect.adjusted(kAreaSideMargin, 0, -kAreaSideMargin, -kAreaBottomMargin);
-    if (count == 0) {
+    if (m_schemeKinds.isEmpty()) {
         m_schemeArea.setTop(rect.top() + kAreaTopGap);
         m_schemeArea.setRight(rect.right());
     } else {
@@ -470,12 +595,48 @@ void ColorSchemerWidget::paintEvent(QPaintEvent *)
     const int kind = store.schemeKind(current);
     const int neutralSubKind = updateChips(current, kind, store.schemeNeutralSubKind(current));
 
+    // The chips may have changed under the keyboard's mark; it stays on the last one.
+    m_keyboardChip = std::min(m_keyboardChip, int(m_chips.size()) - 1);
+
     QPainter painter(this);
     painter.setRenderHints(QPainter::TextAntialiasing);
     drawButtons(painter, kind, neutralSubKind);
     drawChips(painter);
-    drawDragHint(painter, current);
+    drawNote(painter, current);
+    if (hasFocus() && m_keyboardChip >= 0)
+        paintKeyboardChip(painter, m_chips.at(size_t(m_keyboardChip)).first, kKeyboardChipMargin);
     paintFocusMark(painter, *this);
+}
+
+// The arrow keys go from chip to chip; Insert or Ctrl+Return puts the chip they went to into
+// My Palette.
+void ColorSchemerWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (isInsertChipKey(*event)) {
+        insertKeyboardChip();
+        return;
+    }
+    std::vector<QRect> rects;
+    for (const auto &[rect, chip] : m_chips)
+        rects.push_back(rect);
+    const int next
+        = arrowKeyStep(*event) != 0 ? chipAfterArrowKey(rects, m_keyboardChip, event->key()) : -1;
+    if (next < 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    m_keyboardChip = next;
+    update();
+}
+
+void ColorSchemerWidget::insertKeyboardChip()
+{
+    if (m_keyboardChip < 0 || m_keyboardChip >= int(m_chips.size()))
+        return;
+    const SchemeChip &chip = m_chips.at(size_t(m_keyboardChip)).second;
+    DB::ColorEntry entry;
+    if (DB::loadRowById(chip.collection, chip.rowId, entry) == DB::StatusOk)
+        emit insertChipInteractively(chip.collection, entry);
 }
 
 void ColorSchemerWidget::drawButtons(QPainter &painter, int selectedKind, int neutralSubKind) const
@@ -486,11 +647,8 @@ void ColorSchemerWidget::drawButtons(QPainter &painter, int selectedKind, int ne
     const int flags = Qt::AlignHCenter | Qt::AlignTop;
     for (int kind : m_schemeKinds) {
         const int shown = kind == Neutral ? neutralSubKind : kind;
-        QRect caption = m_captionRects.value(shown);
-        // A natural neutral caption without a button of its own goes under the neutral button.
-        if (caption.isNull())
-            caption = m_captionRects.value(TonalNeutral);
-        const QString text = m_captions.value(shown);
+        const QRect caption = m_captionTextRects.value(shown);
+        const QString text = m_shownCaptions.value(shown);
         const bool selected = kind == selectedKind;
         painter.drawImage(m_buttonRects.value(kind),
                           (selected ? m_selectedImages : m_normalImages).value(kind));
@@ -507,11 +665,9 @@ void ColorSchemerWidget::drawButtons(QPainter &painter, int selectedKind, int ne
         }
         painter.drawText(caption, flags, text);
         painter.drawText(caption, flags, text);
-        if (kind == Neutral && m_complementaryAvailable) {
-            const QImage &marker = selected ? m_markerSelectedImage : m_markerImage;
-            painter.drawImage(caption.right() - marker.width(),
-                              caption.top() + (caption.height() - marker.height()) / 2, marker);
-        }
+        if (kind == Neutral && m_complementaryAvailable)
+            painter.drawImage(markerRect(shown, selected),
+                              selected ? m_markerSelectedImage : m_markerImage);
     }
 }
 
@@ -531,18 +687,28 @@ void ColorSchemerWidget::drawChips(QPainter &painter) const
     drawChipBlockFrame(painter, block.adjusted(-1, -1, 1, 1));
 }
 
-void ColorSchemerWidget::drawDragHint(QPainter &painter, const QUuid &current) const
+// Under the chips, the hint to drag them; without chips, the word that the scheme has none
+// for this chip, in their place.
+void ColorSchemerWidget::drawNote(QPainter &painter, const QUuid &current) const
 {
-    QFont hintFont = font();
-    hintFont.setItalic(true);
-    painter.setFont(hintFont);
-    painter.setPen(kCaptionColor);
+    if (m_chips.empty()) {
+        drawSchemeNote(painter, font(), m_schemeArea, emptySchemeText(current), Qt::AlignCenter);
+        return;
+    }
     const QRect hint(QPoint(m_schemeArea.left(), m_schemeArea.bottom()),
                      QPoint(m_schemeArea.right(), rect().bottom()));
-    const QString text = DB::localeString(current, kDragHintKey);
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-    painter.drawText(hint, flags, text);
-    painter.drawText(hint, flags, text);
+    drawSchemeNote(painter, font(), hint, DB::localeString(current, kDragHintKey),
+                   Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// The marker follows the caption's text at the marker gap, centred on the caption's line.
+QRect ColorSchemerWidget::markerRect(int shownKind, bool selected) const
+{
+    const QRect caption = m_captionTextRects.value(shownKind);
+    const QSize size = (selected ? m_markerSelectedImage : m_markerImage).size();
+    return QRect(QPoint(caption.right() - kCaptionPadding / 2 + 1 + kMarkerGap,
+                        caption.top() + (caption.height() - size.height()) / 2),
+                 size);
 }
 
 // The first kind whose button ellipse or caption holds `position`, or 0.
@@ -556,13 +722,43 @@ int ColorSchemerWidget::hitKind(const QPoint &position) const
     return SchemeNone;
 }
 
+int ColorSchemerWidget::chipAt(const QPoint &position) const
+{
+    if (!m_schemeArea.contains(position))
+        return -1;
+    for (size_t i = 0; i < m_chips.size(); ++i) {
+        if (m_chips.at(i).first.contains(position))
+            return int(i);
+    }
+    return -1;
+}
+
+// The drag carries the chip pressed, wherever the pointer went before the drag began; a chip
+// that no longer loads starts no drag.
+void ColorSchemerWidget::startDragOfPressedChip()
+{
+    if (!m_pressedChip)
+        return;
+    const SchemeChip chip = *m_pressedChip;
+    // The drag swallows the button's release.
+    m_pressedChip.reset();
+    DB::ColorEntry entry;
+    if (DB::loadRowById(chip.collection, chip.rowId, entry) == DB::StatusOk)
+        startChipDrag(this, ColorSchemer, chip.collection, entry);
+}
+
 void ColorSchemerWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->buttons() != Qt::LeftButton)
         return;
-    const int kind = hitKind(event->position().toPoint());
+    const QPoint position = event->position().toPoint();
+    const int kind = hitKind(position);
+    m_pressedChip.reset();
     if (kind == SchemeNone) {
         m_pressPos = event->globalPosition().toPoint();
+        const int chip = chipAt(position);
+        if (chip >= 0)
+            m_pressedChip = m_chips.at(size_t(chip)).second;
         return;
     }
     const StateStore store;
@@ -577,6 +773,7 @@ void ColorSchemerWidget::mousePressEvent(QMouseEvent *event)
 void ColorSchemerWidget::mouseReleaseEvent(QMouseEvent *)
 {
     m_pressPos = QPoint(0, 0);
+    m_pressedChip.reset();
 }
 
 void ColorSchemerWidget::mouseMoveEvent(QMouseEvent *event)
@@ -585,22 +782,27 @@ void ColorSchemerWidget::mouseMoveEvent(QMouseEvent *event)
     const QPoint position = event->position().toPoint();
     if (event->buttons() == Qt::LeftButton) {
         if ((event->globalPosition().toPoint() - m_pressPos).manhattanLength()
-                <= QApplication::startDragDistance()
-            || !m_schemeArea.contains(position))
-            return;
-        for (const auto &[rect, chip] : m_chips) {
-            if (!rect.contains(position))
-                continue;
-            DB::ColorEntry entry;
-            if (DB::loadRowById(chip.collection, chip.rowId, entry) == DB::StatusOk)
-                startChipDrag(this, ColorSchemer, m_schemeCollection, entry);
-            return;
-        }
+            > QApplication::startDragDistance())
+            startDragOfPressedChip();
         return;
     }
-    if (event->buttons() != Qt::NoButton)
-        return;
+    if (event->buttons() == Qt::NoButton)
+        showHoverToolTip(position);
+}
 
+// Moving onto the schemer from its own tool tip gives no move: a tip that lay over a chip
+// hides, and the chip under the resting pointer shows its tip all the same.
+void ColorSchemerWidget::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        showHoverToolTip(event->position().toPoint());
+}
+
+// A scheme button or caption explains its scheme (a caption cut short is named in full
+// first); a chip shows its colour's tip. Anywhere else any tip hides.
+void ColorSchemerWidget::showHoverToolTip(const QPoint &position)
+{
     const StateStore store;
     const QUuid current = store.uuidOfLastUsedCollection();
     QString text;
@@ -616,18 +818,17 @@ void ColorSchemerWidget::mouseMoveEvent(QMouseEvent *event)
         QString tip = DB::localeString(current, toolTipKey(shown));
         if (tip.isEmpty())
             tip = DB::localeString(m_schemeCollection, toolTipKey(shown));
+        const QString caption = m_captions.value(shown);
+        if (m_shownCaptions.value(shown) != caption && !tip.startsWith(caption))
+            tip = tip.isEmpty() ? caption : caption + QLatin1Char('\n') + tip;
         text = richToolTip(tip);
     }
-    if (m_schemeArea.contains(position)) {
-        for (const auto &[rect, chip] : m_chips) {
-            if (rect.contains(position)) {
-                // Read on hover only: a scheme shows dozens of chips and is rebuilt at
-                // every paint.
-                text = DB::colorTooltipText(chip.collection, chip.rowId, true);
-                anchor = mapToGlobal(rect.topRight());
-                break;
-            }
-        }
+    const int chip = chipAt(position);
+    if (chip >= 0) {
+        const auto &[rect, schemeChip] = m_chips.at(size_t(chip));
+        // Read on hover only: a scheme shows dozens of chips and is rebuilt at every paint.
+        text = DB::colorTooltipText(schemeChip.collection, schemeChip.rowId, true);
+        anchor = mapToGlobal(rect.topRight());
     }
     QToolTip::showText(anchor, text);
 }

@@ -13,9 +13,11 @@
 #include <QVector>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
+class QFontMetrics;
 class QPainter;
 
 namespace Corvane {
@@ -37,6 +39,13 @@ struct SchemeKey
     static SchemeKey reset();
 };
 
+// How far a button's captions reach left and right of the button's centre, in pixels.
+struct CaptionReach
+{
+    int left = 0;
+    int right = 0;
+};
+
 // One chip of a scheme, with the collection it comes from.
 struct SchemeChip
 {
@@ -49,7 +58,8 @@ struct SchemeChip
 // The colour-schemes tab page for "normal" cards: one button per scheme kind the collection
 // offers, and under them up to three lines of chips of the selected scheme for the current
 // chip or card. The navigation state is read from the state store at every paint; a choice
-// is only reported through the two signals.
+// is only reported through the two signals. The arrow keys go from chip to chip, and Insert
+// or Ctrl+Return asks for the chip they went to in My Palette.
 class ColorSchemerWidget : public QWidget
 {
     Q_OBJECT
@@ -60,12 +70,20 @@ public:
     // Geometry of the last layout.
     QRect buttonRect(int kind) const { return m_buttonRects.value(kind); }
     QRect captionRect(int kind) const { return m_captionRects.value(kind); }
+    // Where the caption of a kind (or neutral sub-kind) is drawn, and the text drawn there:
+    // the caption, or its start with an ellipsis when the row of buttons cannot fit it.
+    QRect captionTextRect(int kind) const { return m_captionTextRects.value(kind); }
+    QString shownCaption(int kind) const { return m_shownCaptions.value(kind); }
+    // The marker of a complementary neutral scheme beside the neutral caption of `shownKind`.
+    QRect markerRect(int shownKind, bool selected) const;
     QRect schemeArea() const { return m_schemeArea; }
     QUuid schemeCollection() const { return m_schemeCollection; }
     const QVector<int> &schemeKinds() const { return m_schemeKinds; }
     // The chips as the last paint built them.
     const std::vector<std::pair<QRect, SchemeChip>> &chips() const { return m_chips; }
     bool complementaryAvailable() const { return m_complementaryAvailable; }
+    // The index in chips() of the chip the arrow keys went to; -1 before the first arrow key.
+    int keyboardChip() const { return m_keyboardChip; }
 
     // The rectangles of chip lines in `area`: `lines` lines reserved, `columns` wide;
     // `lineOfChip` gives each chip's line (0-based, ascending); chips are left-aligned.
@@ -75,6 +93,8 @@ public:
 signals:
     void schemeKindChangedInteractively(SchemeKind scheme);
     void schemeNeutralSubKindChangedInteractively(SchemeKind scheme);
+    // Insert or Ctrl+Return: the chip the arrow keys went to is to go into My Palette.
+    void insertChipInteractively(const QUuid &collection, const DB::ColorEntry &chip);
 
 public slots:
     void selectedCollectionChanged(const QUuid &collectionId);
@@ -94,15 +114,29 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void reload(const QUuid &collection);
     void loadKindResources(const QUuid &collection, int kind);
     void layoutItems(const QRect &rect);
+    QVector<int> captionKindsUnder(int kind) const;
+    std::vector<CaptionReach> captionReaches(const QFontMetrics &metrics, int textCap) const;
+    std::vector<int> buttonCentres(const std::vector<CaptionReach> &reaches) const;
+    std::pair<int, int> buttonRowExtent(const std::vector<CaptionReach> &reaches,
+                                        const std::vector<int> &centres) const;
+    int buttonRowWidth(const std::vector<CaptionReach> &reaches) const;
+    void fitCaptions(const QFontMetrics &metrics, int room);
     void switchToScheme(int number);
     int hitKind(const QPoint &position) const;
+    void showHoverToolTip(const QPoint &position);
+    // The index in m_chips of the chip under `position`, or -1.
+    int chipAt(const QPoint &position) const;
+    void startDragOfPressedChip();
+    void insertKeyboardChip();
 
     // Brings the chips up to date for the navigation state; returns the neutral sub-kind
     // to draw with.
@@ -119,7 +153,7 @@ private:
 
     void drawButtons(QPainter &painter, int selectedKind, int neutralSubKind) const;
     void drawChips(QPainter &painter) const;
-    void drawDragHint(QPainter &painter, const QUuid &current) const;
+    void drawNote(QPainter &painter, const QUuid &current) const;
 
     QUuid m_schemeCollection;
     QVector<int> m_schemeKinds;
@@ -128,9 +162,11 @@ private:
     int m_maxImageWidth = 0;
     int m_maxImageHeight = 0;
     QHash<int, QString> m_captions;
+    QHash<int, QString> m_shownCaptions;
     QHash<int, QRect> m_buttonRects;
     QHash<int, QPainterPath> m_hitAreas;
     QHash<int, QRect> m_captionRects;
+    QHash<int, QRect> m_captionTextRects;
     QRect m_schemeArea;
     QImage m_markerImage;
     QImage m_markerSelectedImage;
@@ -138,6 +174,9 @@ private:
     SchemeKey m_shownKey;
     std::vector<std::pair<QRect, SchemeChip>> m_chips;
     QPoint m_pressPos;
+    // The chip under the last press, which a drag carries.
+    std::optional<SchemeChip> m_pressedChip;
+    int m_keyboardChip = -1;
 };
 
 } // namespace Corvane

@@ -4,6 +4,7 @@
 #include "CollectionSettings.h"
 #include "InterfaceFonts.h"
 #include "RectCorners.h"
+#include "RichToolTip.h"
 #include "StateStore.h"
 #include "TabPageHelpers.h"
 #include "ThemeResources.h"
@@ -14,6 +15,7 @@
 #include <QMap>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -26,6 +28,10 @@ constexpr int kHeaderGap = 9; // empty rows under a group header
 constexpr int kNameGap = 5; // rows between a chip and its first name
 constexpr int kRowGap = 10;
 constexpr int kCellGap = 4;
+// Room left free at the right of a chip's names, beside the gap between cells.
+constexpr int kNameEndGap = 6;
+// The keyboard's mark stands in the gap around its chip.
+constexpr int kKeyboardChipMargin = 2;
 constexpr int kGroupGap = 10;
 constexpr int kIconTextGap = 8;
 constexpr QSize kIconPlaceholder(16, 16);
@@ -38,6 +44,14 @@ const QString kClosedImageKey = QStringLiteral("image.color.vistral.group.closed
 QSize textSize(const QFont &font, const QString &text)
 {
     return QFontMetrics(font).size(Qt::TextSingleLine, text);
+}
+
+// A name's size under a chip `chipWidth` wide: no wider than the chip less a gap, so that the
+// names of neighbouring chips stay apart; a longer name is elided.
+QSize nameSize(const QFont &font, const QString &text, int chipWidth)
+{
+    const QSize size = textSize(font, text);
+    return QSize(std::min(size.width(), chipWidth - kNameEndGap), size.height());
 }
 
 QUuid currentCollection()
@@ -148,8 +162,8 @@ QRect ColorVistralViewport::layoutGroup(qint64 groupId, int top)
     int lineHeight = chipSize.height();
     std::vector<std::pair<QRect, qint64>> &rects = m_entryRects[groupId];
     for (const DB::ColorVistralEntry &e : g.entries) {
-        const QSize name1 = textSize(nameFont, e.name1);
-        const QSize name2 = textSize(nameFont, e.name2);
+        const QSize name1 = nameSize(nameFont, e.name1, chipSize.width());
+        const QSize name2 = nameSize(nameFont, e.name2, chipSize.width());
         QRect chip(QPoint(x, row), chipSize);
         const QRect first = rectFromCorners(x, chip.bottom() + kNameGap, x + name1.width() - 1,
                                             chip.bottom() + name1.height() + kNameGap - 1);
@@ -216,8 +230,9 @@ void ColorVistralViewport::paintGroup(QPainter &painter, qint64 groupId,
 
         painter.setFont(nameFont);
         painter.setPen(Qt::white);
-        const QSize name1 = textSize(nameFont, e->name1);
-        const QSize name2 = textSize(nameFont, e->name2);
+        const QFontMetrics metrics(nameFont);
+        const QSize name1 = nameSize(nameFont, e->name1, chip.width());
+        const QSize name2 = nameSize(nameFont, e->name2, chip.width());
         const QRect first = rectFromCorners(chip.left(), chip.bottom() + kNameGap,
                                             chip.left() + name1.width() - 1,
                                             chip.bottom() + name1.height() + kNameGap - 1);
@@ -225,10 +240,17 @@ void ColorVistralViewport::paintGroup(QPainter &painter, qint64 groupId,
         const QRect second
             = rectFromCorners(chip.left(), firstBottom + 2, chip.left() + name2.width() - 1,
                               firstBottom + name1.height() + 1);
-        painter.drawText(QRectF(first), e->name1, QTextOption());
-        painter.drawText(QRectF(first), e->name1, QTextOption());
-        painter.drawText(QRectF(second), e->name2, QTextOption());
-        painter.drawText(QRectF(second), e->name2, QTextOption());
+        const QString text1 = metrics.elidedText(e->name1, Qt::ElideRight, first.width());
+        const QString text2 = metrics.elidedText(e->name2, Qt::ElideRight, second.width());
+        painter.drawText(QRectF(first), text1, QTextOption());
+        painter.drawText(QRectF(first), text1, QTextOption());
+        painter.drawText(QRectF(second), text2, QTextOption());
+        painter.drawText(QRectF(second), text2, QTextOption());
+    }
+    if (m_keyboardMarkShown && m_keyboardChip.second >= 0 && groupId == m_keyboardChip.first) {
+        const QRect chip = keyboardChipRect();
+        if (!chip.isNull())
+            paintKeyboardChip(painter, chip, kKeyboardChipMargin);
     }
 }
 
@@ -255,6 +277,8 @@ void ColorVistralViewport::mousePressEvent(QMouseEvent *event)
     if (event->buttons() != Qt::LeftButton)
         return;
     m_pressPos = event->globalPosition().toPoint();
+    // A press away from the chips drags nothing, whatever an earlier press held.
+    clearDragData();
     const QPoint position = event->position().toPoint();
     const qint64 groupId = groupAt(position);
     if (groupId < 0)
@@ -281,10 +305,17 @@ void ColorVistralViewport::mousePressEvent(QMouseEvent *event)
     }
 }
 
-void ColorVistralViewport::mouseReleaseEvent(QMouseEvent *)
+void ColorVistralViewport::clearDragData()
 {
     m_dragColor = Qt::transparent;
     m_dragText.clear();
+    m_dragName1.clear();
+    m_dragName2.clear();
+}
+
+void ColorVistralViewport::mouseReleaseEvent(QMouseEvent *)
+{
+    clearDragData();
     m_pressPos = QPoint(0, 0);
 }
 
@@ -297,10 +328,91 @@ void ColorVistralViewport::mouseMoveEvent(QMouseEvent *event)
     if (event->buttons() == Qt::LeftButton && m_dragColor != QColor(Qt::transparent)
         && (event->globalPosition().toPoint() - m_pressPos).manhattanLength()
             > QApplication::startDragDistance()) {
-        startColorDrag(this, ColorVistral, m_dragColor, m_dragText, m_dragName1, m_dragName2);
+        const QColor color = m_dragColor;
+        const QString text = m_dragText;
+        const QString name1 = m_dragName1;
+        const QString name2 = m_dragName2;
+        // The drag swallows the button's release.
+        clearDragData();
+        startColorDrag(this, ColorVistral, color, text, name1, name2);
         return;
     }
     setCursor(overTarget ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (event->buttons() == Qt::NoButton)
+        showNamesToolTip(groupId, position);
+}
+
+// A chip's names in full, since under the chip they may be cut short.
+void ColorVistralViewport::showNamesToolTip(qint64 groupId, const QPoint &position)
+{
+    const qint64 entryId = groupId >= 0 ? entryAt(groupId, position) : -1;
+    const DB::ColorVistralEntry *e = entry(groupId, entryId);
+    if (!e) {
+        QToolTip::hideText();
+        return;
+    }
+    QStringList names;
+    for (const QString &name : {e->name1, e->name2}) {
+        if (!name.isEmpty())
+            names.append(name.toHtmlEscaped());
+    }
+    QRect chip;
+    for (const auto &[rect, id] : m_entryRects.value(groupId)) {
+        if (id == entryId)
+            chip = rect;
+    }
+    showRichToolTip(mapToGlobal(chip.topRight()), names.join(QLatin1Char('\n')), this);
+}
+
+std::vector<std::pair<QRect, std::pair<qint64, qint64>>> ColorVistralViewport::chipsInOrder() const
+{
+    std::vector<std::pair<QRect, std::pair<qint64, qint64>>> chips;
+    for (const auto &[groupRect, groupId] : m_groupRects) {
+        for (const auto &[rect, entryId] : m_entryRects.value(groupId))
+            chips.emplace_back(rect, std::make_pair(groupId, entryId));
+    }
+    return chips;
+}
+
+QRect ColorVistralViewport::keyboardChipRect() const
+{
+    for (const auto &[rect, ids] : chipsInOrder()) {
+        if (ids == m_keyboardChip)
+            return rect;
+    }
+    return QRect();
+}
+
+const DB::ColorVistralEntry *ColorVistralViewport::keyboardEntry() const
+{
+    return keyboardChipRect().isNull() ? nullptr
+                                       : entry(m_keyboardChip.first, m_keyboardChip.second);
+}
+
+bool ColorVistralViewport::moveKeyboardChip(int key)
+{
+    const auto chips = chipsInOrder();
+    std::vector<QRect> rects;
+    int current = -1;
+    for (const auto &[rect, ids] : chips) {
+        if (ids == m_keyboardChip)
+            current = int(rects.size());
+        rects.push_back(rect);
+    }
+    const int next = chipAfterArrowKey(rects, current, key);
+    if (next < 0)
+        return false;
+    m_keyboardChip = chips.at(size_t(next)).second;
+    update();
+    return true;
+}
+
+void ColorVistralViewport::setKeyboardMarkShown(bool shown)
+{
+    if (shown == m_keyboardMarkShown)
+        return;
+    m_keyboardMarkShown = shown;
+    update();
 }
 
 } // namespace Corvane

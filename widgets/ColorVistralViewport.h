@@ -41,6 +41,15 @@ public:
     }
     QRect iconRect(qint64 groupId) const;
 
+    // The chip the arrow keys went to, marked while the page has the focus: the first arrow
+    // key goes to the first chip of the open groups. False when there is no chip to go to.
+    bool moveKeyboardChip(int key);
+    void setKeyboardMarkShown(bool shown);
+    // The rectangle and entry of that chip; null and none before the first arrow key, or while
+    // its group is closed.
+    QRect keyboardChipRect() const;
+    const DB::ColorVistralEntry *keyboardEntry() const;
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -56,6 +65,10 @@ private:
     qint64 entryAt(qint64 groupId, const QPoint &position) const;
     QRect layoutGroup(qint64 groupId, int top);
     void paintGroup(QPainter &painter, qint64 groupId, const QRect &groupRect) const;
+    void clearDragData();
+    void showNamesToolTip(qint64 groupId, const QPoint &position);
+    // Every chip laid out with its group and entry ids, group by group in reading order.
+    std::vector<std::pair<QRect, std::pair<qint64, qint64>>> chipsInOrder() const;
 
     QHash<qint64, DB::ColorVistralGroup> m_groups;
     QList<qint64> m_groupOrder;
@@ -70,6 +83,9 @@ private:
     QString m_dragName2;
     QPoint m_pressPos;
     bool m_layingOut = false;
+    // Group and entry id of the chip the arrow keys went to; entry -1 before the first key.
+    std::pair<qint64, qint64> m_keyboardChip {-1, -1};
+    bool m_keyboardMarkShown = false;
 };
 
 } // namespace Corvane

@@ -1,10 +1,16 @@
 #include "ColorVistralWidget.h"
 
+#include "CardQueries.h"
+#include "ColorEntry.h"
 #include "ColorVistralViewport.h"
 #include "FocusMark.h"
 #include "InterfaceFonts.h"
 #include "StateStore.h"
+#include "StatusCodes.h"
 #include "TabPageHelpers.h"
+#include "WidgetShortcuts.h"
+
+#include <QKeyEvent>
 
 namespace Corvane {
 
@@ -47,12 +53,43 @@ void ColorVistralWidget::updateLayout()
 
 void ColorVistralWidget::mouseMoveEvent(QMouseEvent *) { }
 
-// The margins around the viewport are the page's own pixels; they carry the focus mark.
+// The margins around the viewport are the page's own pixels; they carry the focus mark. The
+// chip the arrow keys went to is marked while the page has the focus.
 bool ColorVistralWidget::event(QEvent *event)
 {
     const bool handled = QScrollArea::event(event);
     paintFocusMarkAfter(*this, *event);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        m_content->setKeyboardMarkShown(hasFocus());
     return handled;
+}
+
+// Without chips to go to, the arrow keys scroll as in any scroll area.
+void ColorVistralWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (isInsertChipKey(*event)) {
+        insertKeyboardChip();
+        return;
+    }
+    if (arrowKeyStep(*event) != 0 && m_content->moveKeyboardChip(event->key())) {
+        const QRect chip = m_content->keyboardChipRect();
+        ensureVisible(chip.center().x(), chip.center().y(), chip.width() / 2 + kViewportMargin,
+                      chip.height() / 2 + kViewportMargin);
+        return;
+    }
+    QScrollArea::keyPressEvent(event);
+}
+
+// A trend colour names the chip it stands for; one without such a chip gives none.
+void ColorVistralWidget::insertKeyboardChip()
+{
+    const DB::ColorVistralEntry *entry = m_content->keyboardEntry();
+    if (!entry)
+        return;
+    const QUuid collection = StateStore().uuidOfLastUsedCollection();
+    DB::ColorEntry chip;
+    if (entry->rowId > 0 && DB::loadRowById(collection, entry->rowId, chip) == DB::StatusOk)
+        emit insertChipInteractively(collection, chip);
 }
 
 void ColorVistralWidget::resizeEvent(QResizeEvent *event)

@@ -5,10 +5,16 @@
 
 namespace Corvane {
 
+namespace DB {
+class ColorEntry;
+}
+
 class ColorVistralViewport;
 
 // The trend colours tab page: a vertically scrolling list of the collection's trend-colour
-// groups, drawn by its content widget over the main widget's background.
+// groups, drawn by its content widget over the main widget's background. The arrow keys go
+// from chip to chip; Insert or Ctrl+Return puts the chip of the collection that the trend
+// colour stands for into My Palette.
 class ColorVistralWidget : public QScrollArea
 {
     Q_OBJECT
@@ -23,12 +29,18 @@ public:
 public slots:
     void selectedCollectionChanged(const QUuid &collectionId);
 
+signals:
+    void insertChipInteractively(const QUuid &collection, const DB::ColorEntry &chip);
+
 protected:
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void insertKeyboardChip();
+
     ColorVistralViewport *m_content = nullptr;
 };
 

@@ -689,11 +689,34 @@ void MainWidget::segmentChangedInteractivelyByWheel(int newSegment)
     refreshCardViews();
 }
 
+// Arriving at a card, the wheel turns to the card's segment; so it does when the card was on
+// show already but the wheel had been turned elsewhere.
 void MainWidget::pageChangedInteractively(int newPage)
 {
-    if (storeChanged(currentCollection(), &StateStore::pageIndex, &StateStore::setPageIndex,
-                     newPage))
+    const QUuid collection = currentCollection();
+    DB::ColorPage card;
+    if (DB::loadPageByIndex(collection, newPage, card) == DB::StatusOk)
+        turnWheelTo(collection, card.segment);
+    if (storeChanged(collection, &StateStore::pageIndex, &StateStore::setPageIndex, newPage))
         refreshCardViews();
+}
+
+bool MainWidget::turnWheelTo(const QUuid &collection, int segment)
+{
+    if (segment <= 0
+        || !storeChanged(collection, &StateStore::segmentIndex, &StateStore::setSegmentIndex,
+                         segment))
+        return false;
+    m_colorWheel->update();
+    return true;
+}
+
+// Every way of arriving at a chip (a drop or paste on the cards, a search, the nearest colour,
+// a capture) ends on its card, with the wheel on the card's segment, and on its row.
+void MainWidget::goToChip(const DB::ColorPage &card, int rowIndex)
+{
+    pageChangedInteractively(card.pageIndex);
+    rowChangedInteractively(rowIndex);
 }
 
 void MainWidget::rowChangedInteractively(int newRow)
@@ -807,6 +830,15 @@ void MainWidget::connectTabPages()
             &TexturesWidget::selectedCollectionChanged);
     connect(this, &MainWidget::selectedCollectionChanged, m_productsPage,
             &ProductsWidget::selectedCollectionChanged);
+    // Insert or Ctrl+Return on the cards or a page puts its current chip into My Palette.
+    connect(m_cardRoller, &CardRollerWidget::insertChipInteractively, m_myPalette,
+            &MyPaletteWidget::insertChip);
+    connect(m_schemer, &ColorSchemerWidget::insertChipInteractively, m_myPalette,
+            &MyPaletteWidget::insertChip);
+    connect(m_duvalinSchemer, &ColorSchemerDuvalineWidget::insertChipInteractively, m_myPalette,
+            &MyPaletteWidget::insertChip);
+    connect(m_trendColorsPage, &ColorVistralWidget::insertChipInteractively, m_myPalette,
+            &MyPaletteWidget::insertChip);
 }
 
 void MainWidget::layoutTabPages()
@@ -932,9 +964,7 @@ void MainWidget::searchForPhrase(const QString &phrase)
     }
 
     // The filters give way where they would hide the card.
-    const bool wheelChanged = segment > 0
-        && storeChanged(collection, &StateStore::segmentIndex, &StateStore::setSegmentIndex,
-                        segment);
+    turnWheelTo(collection, segment);
     bool filtersChanged = !exterior
         && storeChanged(collection, &StateStore::exteriorColors, &StateStore::setExteriorColors,
                         false);
@@ -949,8 +979,6 @@ void MainWidget::searchForPhrase(const QString &phrase)
     if (rowIndex > 0
         && storeChanged(collection, &StateStore::rowIndex, &StateStore::setRowIndex, rowIndex))
         cardsChanged = true;
-    if (wheelChanged)
-        m_colorWheel->update();
     if (filtersChanged)
         m_moodSelector->update();
     if (cardsChanged)
@@ -974,13 +1002,8 @@ void MainWidget::capsureItemSelectedInteractively(const QUuid &collectionId,
         return;
     if (collectionId != currentCollection())
         collectionChangedInteractively(collectionId);
-    const StateStore store;
-    if (page.segment != store.segmentIndex(collectionId))
-        segmentChangedInteractivelyByWheel(page.segment);
-    if (page.pageIndex != store.pageIndex(collectionId))
-        pageChangedInteractively(page.pageIndex);
-    if (colorEntry.rowIndex != store.rowIndex(collectionId))
-        rowChangedInteractively(colorEntry.rowIndex);
+    if (collectionId == currentCollection())
+        goToChip(page, colorEntry.rowIndex);
 }
 
 void MainWidget::selectNearestColor(const QColor &color)
@@ -996,17 +1019,8 @@ void MainWidget::selectNearestColor(const QColor &color)
         return;
 
     DB::ColorPage page;
-    if (DB::loadPageById(collection, target.pageId, false, page) != DB::StatusOk)
-        return;
-    // The wheel follows the card, as it does when the cards roll.
-    if (storeChanged(collection, &StateStore::segmentIndex, &StateStore::setSegmentIndex,
-                     page.segment))
-        m_colorWheel->update();
-    const StateStore store;
-    if (page.pageIndex != store.pageIndex(collection))
-        pageChangedInteractively(page.pageIndex);
-    if (target.rowIndex != store.rowIndex(collection))
-        rowChangedInteractively(target.rowIndex);
+    if (DB::loadPageById(collection, target.pageId, false, page) == DB::StatusOk)
+        goToChip(page, target.rowIndex);
 }
 
 // The chip nearest to `color` by CIEDE2000: a hit below 0.01, or the only candidate; among
@@ -1214,6 +1228,8 @@ bool MainWidget::chooseNearChip(const QUuid &collection, const QColor &color,
         return false;
     SelectNearestColorDialog dialog(color, chips, this);
     dialog.setWindowModality(Qt::WindowModal);
+    connect(&dialog, &SelectNearestColorDialog::insertChipInteractively, m_myPalette,
+            &MyPaletteWidget::insertChip);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     target = dialog.chosenChip();

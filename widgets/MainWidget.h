@@ -27,6 +27,10 @@ class QUrl;
 
 namespace Corvane {
 
+namespace DB {
+class ColorPage;
+}
+
 class CardRollerWidget;
 class CollectionSelectWidget;
 class ColorWheelWidget;
@@ -200,6 +204,9 @@ private:
     void reportHelpPageProblem(const QString &textKey, const QString &englishText, const QUrl &url);
     // The repaints and refreshes after the current card or row changed.
     void refreshCardViews();
+    // Stores a card's segment (when it has one) and repaints the wheel; true when it changed.
+    bool turnWheelTo(const QUuid &collection, int segment);
+    void goToChip(const DB::ColorPage &card, int rowIndex);
     bool nearestChip(const QUuid &collection, const QColor &color, DB::ColorEntry &target);
     void emitCaptureFileChanged();
     bool chooseNearChip(const QUuid &collection, const QColor &color,

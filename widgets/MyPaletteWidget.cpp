@@ -498,9 +498,9 @@ void MyPaletteWidget::paintEvent(QPaintEvent *event)
 void MyPaletteWidget::mousePressEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
+    m_pressPos = point;
     if (!m_gridBounds.contains(point))
         return;
-    m_pressPos = point;
     const QPoint cell = cellAt(point);
     if (event->buttons() != Qt::LeftButton || !PaletteModel::isCell(cell))
         return;
@@ -521,9 +521,9 @@ void MyPaletteWidget::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
     if (event->buttons() == Qt::LeftButton) {
-        if ((point - m_pressPos).manhattanLength() > QApplication::startDragDistance()
-            && m_gridBounds.contains(point))
-            startDragFrom(point);
+        // The drag carries the chip pressed, wherever the pointer went before it began.
+        if ((point - m_pressPos).manhattanLength() > QApplication::startDragDistance())
+            startDragFrom(m_pressPos);
         return;
     }
     if (event->buttons() == Qt::NoButton)

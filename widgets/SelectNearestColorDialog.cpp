@@ -2,10 +2,12 @@
 
 #include "ChipFrame.h"
 #include "CollectionSettings.h"
+#include "ColorMath.h"
 #include "FocusMark.h"
 #include "InterfaceFonts.h"
 #include "PickerDialogChrome.h"
 #include "StateStore.h"
+#include "TabPageHelpers.h"
 #include "ThemeResources.h"
 #include "WidgetShortcuts.h"
 
@@ -17,10 +19,13 @@
 #include <QResizeEvent>
 #include <QToolTip>
 
+#include <cmath>
+
 namespace Corvane {
 
 namespace {
 
+// Without the lines under the swatches and the check box's band.
 constexpr QSize kDialogSize(320, 200);
 constexpr int kFontStep = 2;
 constexpr int kColumns = 3;
@@ -32,10 +37,42 @@ constexpr int kHorizontalMargins = 80;
 constexpr int kVerticalMargins = 48;
 // The keyboard frame stands this far outside its swatch, inside the gap.
 constexpr int kKeyboardFrame = 3;
+constexpr int kLabelGap = 2; // rows between a swatch and its lines
+constexpr int kLabelLines = 2;
+constexpr int kDifferenceDecimals = 2;
 const QString kCaptionKey = QStringLiteral("colormatcher.dialog.caption");
-const QString kHintKey = QStringLiteral("capsure.dialog.todo");
+const QString kHintKey = QStringLiteral("colormatcher.dialog.todo");
+const QString kHintEnglish = QStringLiteral("Which of these colours do you mean?");
+const QString kFramesKey = QStringLiteral("colormatcher.dialog.frames");
+const QString kFramesEnglish = QStringLiteral("Frames");
+const QString kDifferenceKey = QStringLiteral("colormatcher.dialog.difference");
+const QString kDifferenceEnglish = QStringLiteral("\u0394E %1");
 const QString kHintStyle = QStringLiteral("color:rgb(240,240,240);background-color:rgb(123,123,"
                                           "123);border-color:rgb(255,255,255);");
+
+// Relative luminance of an sRGB colour, as contrast ratios are computed from it.
+double luminance(const QColor &color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF())
+        + 0.0722 * linear(color.blueF());
+}
+
+// Black or white, whichever stands out more against `background`.
+QColor readableOn(const QColor &background)
+{
+    const double light = luminance(background);
+    return (1.05 / (light + 0.05)) > ((light + 0.05) / 0.05) ? QColor(Qt::white)
+                                                             : QColor(Qt::black);
+}
+
+// The height the lines under a swatch take, with their gap.
+int labelHeight(const QFont &font)
+{
+    return kLabelGap + kLabelLines * QFontMetrics(font).height();
+}
 
 } // namespace
 
@@ -51,18 +88,28 @@ SelectNearestColorDialog::SelectNearestColorDialog(const QColor &referenceColor,
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFont(normalFont(kFontStep));
 
-    m_hintLabel = createHintLabel(this, DB::localeString(collection, kHintKey), kHintStyle);
+    m_hintLabel
+        = createHintLabel(this, DB::localeString(collection, kHintKey, kHintEnglish), kHintStyle);
+    m_textColor = readableOn(m_referenceColor);
 
     // The dialog itself takes the focus first, so that the arrow keys reach the swatches; Tab
     // goes on to the check box.
     setFocusPolicy(Qt::StrongFocus);
     setFocus(Qt::OtherFocusReason);
-    m_framedChipsBox = new QCheckBox(this);
+    m_framedChipsBox
+        = new QCheckBox(DB::localeString(collection, kFramesKey, kFramesEnglish), this);
     m_framedChipsBox->setChecked(true);
+    QPalette boxPalette = m_framedChipsBox->palette();
+    boxPalette.setColor(QPalette::WindowText, m_textColor);
+    m_framedChipsBox->setPalette(boxPalette);
     connect(m_framedChipsBox, &QCheckBox::toggled, this,
             &SelectNearestColorDialog::framedChipsStateChanged);
 
-    setFixedSize(kDialogSize);
+    // The lines under the two rows of swatches and the check box's band come on top of the
+    // dialog's height; the swatches keep their size.
+    setFixedSize(kDialogSize.width(),
+                 kDialogSize.height() + kRows * labelHeight(font())
+                     + m_framedChipsBox->minimumSizeHint().height());
     QResizeEvent resize(size(), size());
     resizeEvent(&resize);
 }
@@ -72,28 +119,46 @@ void SelectNearestColorDialog::framedChipsStateChanged(bool)
     update();
 }
 
-// Three columns and two rows of swatches above the hint line; a position without a chip
-// stays empty.
+// Three columns and two rows of swatches, each with its two lines under it, above the check
+// box and the hint line; a position without a chip stays empty.
 void SelectNearestColorDialog::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     const int w = width();
-    const int h = height();
     const int fontHeight = QFontMetrics(font()).height();
     const int hintTop = hintLabelTop(this);
+    const QSize boxSize = m_framedChipsBox->minimumSizeHint();
+    const int labels = labelHeight(font());
     const int swatchWidth = (w - kHorizontalMargins) / kColumns;
-    const int swatchHeight = (h - fontHeight - kVerticalMargins) / kRows;
+    const int swatchHeight
+        = (height() - kRows * labels - boxSize.height() - fontHeight - kVerticalMargins) / kRows;
     m_swatchRects.clear();
+    m_labelRects.clear();
     for (int i = 0; i < m_chips.size() && i < kColumns * kRows; ++i) {
         const int column = i % kColumns;
         const int row = i / kColumns;
-        m_swatchRects.append(QRect(kSwatchLeft + column * (swatchWidth + kSwatchGap),
-                                   kSwatchTop + row * (swatchHeight + kSwatchGap), swatchWidth,
-                                   swatchHeight));
+        const QRect swatch(kSwatchLeft + column * (swatchWidth + kSwatchGap),
+                           kSwatchTop + row * (swatchHeight + labels + kSwatchGap), swatchWidth,
+                           swatchHeight);
+        m_swatchRects.append(swatch);
+        m_labelRects.append(
+            QRect(swatch.left(), swatch.bottom() + 1 + kLabelGap, swatchWidth, labels - kLabelGap));
     }
-    const QSize boxSize = m_framedChipsBox->minimumSizeHint();
     m_framedChipsBox->setGeometry(0, hintTop - boxSize.height(), boxSize.width(), boxSize.height());
     m_hintLabel->setGeometry(hintLabelRect(this));
+}
+
+QStringList SelectNearestColorDialog::swatchLabel(int index) const
+{
+    const DB::ColorEntry &chip = m_chips.at(index);
+    DB::LabEntry lab;
+    lab.l = chip.l;
+    lab.a = chip.a;
+    lab.b = chip.b;
+    const double difference = deltaE2000(labFromColor(m_referenceColor), lab);
+    const QString format = DB::localeString(StateStore().uuidOfLastUsedCollection(), kDifferenceKey,
+                                            kDifferenceEnglish);
+    return {chip.code(), format.arg(difference, 0, 'f', kDifferenceDecimals)};
 }
 
 void SelectNearestColorDialog::paintEvent(QPaintEvent *)
@@ -107,6 +172,18 @@ void SelectNearestColorDialog::paintEvent(QPaintEvent *)
         painter.fillRect(swatch, QColor(chip.red, chip.green, chip.blue));
         if (m_framedChipsBox->isChecked())
             paintChipFrame(painter, swatch);
+    }
+    painter.setPen(m_textColor);
+    const QFontMetrics metrics(font());
+    for (int i = 0; i < m_labelRects.size(); ++i) {
+        const QRect &area = m_labelRects.at(i);
+        const QStringList lines = swatchLabel(i);
+        for (int line = 0; line < lines.size(); ++line) {
+            const QRect lineRect(area.left(), area.top() + line * metrics.height(), area.width(),
+                                 metrics.height());
+            painter.drawText(lineRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                             metrics.elidedText(lines.at(line), Qt::ElideRight, area.width()));
+        }
     }
     if (m_keyboardSwatch >= 0 && hasFocus())
         paintFocusFrame(
@@ -146,6 +223,13 @@ void SelectNearestColorDialog::keyPressEvent(QKeyEvent *event)
     const bool arrow
         = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
     const bool confirm = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (isInsertChipKey(*event)) {
+        // The dialog stays open: the chip goes into My Palette, the choice is still to make.
+        if (m_keyboardSwatch >= 0)
+            emit insertChipInteractively(StateStore().uuidOfLastUsedCollection(),
+                                         m_chips.at(m_keyboardSwatch));
+        return;
+    }
     if (plain && arrow && !m_swatchRects.isEmpty())
         moveKeyboardSwatch(key);
     else if (plain && confirm && m_keyboardSwatch >= 0)

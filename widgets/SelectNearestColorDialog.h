@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QDialog>
 #include <QRect>
+#include <QStringList>
+#include <QUuid>
 #include <QVector>
 
 class QCheckBox;
@@ -13,9 +15,10 @@ class QLabel;
 namespace Corvane {
 
 // Lets the user choose among chips about equally near a colour: the colour fills the dialog,
-// up to six chips stand on it as swatches in reading order, and a click on one accepts the
-// dialog with that chip. From the keyboard, the arrow keys frame a swatch and Return or
-// Space chooses it.
+// up to six chips stand on it as swatches in reading order, each with its code and its
+// CIEDE2000 difference to the colour under it, and a click on one accepts the dialog with
+// that chip. From the keyboard, the arrow keys frame a swatch and Return or Space chooses
+// it; Insert or Ctrl+Return puts it into My Palette.
 class SelectNearestColorDialog : public QDialog
 {
     Q_OBJECT
@@ -26,12 +29,22 @@ public:
 
     // The chip clicked; valid after exec() returned QDialog::Accepted.
     DB::ColorEntry chosenChip() const { return m_chosenChip; }
+    // The candidates in the order given, nearest first.
+    const QVector<DB::ColorEntry> &chips() const { return m_chips; }
     // The swatch rectangles in chip order; one per chip, at most six.
     QVector<QRect> swatchRects() const { return m_swatchRects; }
+    // Under each swatch, the two lines of its code and its difference to the colour.
+    QVector<QRect> labelRects() const { return m_labelRects; }
+    // Those two lines for the chip of `index`.
+    QStringList swatchLabel(int index) const;
     QCheckBox *framedChipsBox() const { return m_framedChipsBox; }
     // The swatch the arrow keys framed, or -1 before the first arrow key.
     int keyboardSwatch() const { return m_keyboardSwatch; }
     QLabel *hintLabel() const { return m_hintLabel; }
+
+signals:
+    // Insert or Ctrl+Return on the framed swatch: its chip is to go into My Palette.
+    void insertChipInteractively(const QUuid &collection, const DB::ColorEntry &chip);
 
 private slots:
     void framedChipsStateChanged(bool checked);
@@ -53,6 +66,8 @@ private:
     QColor m_referenceColor;
     QVector<DB::ColorEntry> m_chips;
     QVector<QRect> m_swatchRects; // in chip order, so that each rectangle finds its chip
+    QVector<QRect> m_labelRects;
+    QColor m_textColor; // readable on the reference colour
     DB::ColorEntry m_chosenChip;
     int m_keyboardSwatch = -1;
     QLabel *m_hintLabel = nullptr;

@@ -1,22 +1,31 @@
 #include "TabPageHelpers.h"
 
 #include "CardQueries.h"
+#include "FocusMark.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
 #include "ThemeResources.h"
 #include "VeltraCustomStyle.h"
+#include "WidgetShortcuts.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWidget>
 
+#include <cstdlib>
+#include <limits>
+
 namespace Corvane {
 
 namespace {
 
 const QColor kFrameColor(64, 64, 64);
+const QColor kNoteColor(188, 188, 188);
+const QString kEmptySchemeKey = QStringLiteral("harmonizer.scheme.no.colors.message");
+const QString kEmptySchemeEnglish = QStringLiteral("This scheme has no colours for this chip");
 constexpr int kOuterFrameAlpha = 24;
 constexpr int kMiddleFrameAlpha = 48;
 constexpr QSize kBackgroundPlaceholder(16, 16);
@@ -26,6 +35,28 @@ QColor withAlpha(QColor color, int alpha)
 {
     color.setAlpha(alpha);
     return color;
+}
+
+// The chip of the nearest line above (`step` -1) or below (+1) whose centre is nearest in x.
+int chipOnNeighbourLine(const std::vector<QRect> &chips, int current, int step)
+{
+    const QRect &from = chips.at(size_t(current));
+    int lineTop = -1;
+    for (const QRect &chip : chips) {
+        const bool beyond = step < 0 ? chip.top() < from.top() : chip.top() > from.top();
+        if (beyond && (lineTop < 0 || (step < 0 ? chip.top() > lineTop : chip.top() < lineTop)))
+            lineTop = chip.top();
+    }
+    int best = current;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (size_t i = 0; i < chips.size(); ++i) {
+        const int distance = std::abs(chips.at(i).center().x() - from.center().x());
+        if (lineTop >= 0 && chips.at(i).top() == lineTop && distance < bestDistance) {
+            best = int(i);
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -62,6 +93,24 @@ void drawChipBlockFrame(QPainter &painter, const QRect &grown)
         QRect(QPoint(grown.left(), grown.top()), QPoint(grown.right() - 1, grown.bottom() - 1)));
 }
 
+void drawSchemeNote(QPainter &painter, const QFont &font, const QRect &area, const QString &text,
+                    Qt::Alignment alignment)
+{
+    QFont noteFont = font;
+    noteFont.setItalic(true);
+    painter.setFont(noteFont);
+    painter.setPen(kNoteColor);
+    const QString shown = painter.fontMetrics().elidedText(text, Qt::ElideRight, area.width());
+    const int flags = int(alignment) | Qt::TextSingleLine;
+    painter.drawText(area, flags, shown);
+    painter.drawText(area, flags, shown);
+}
+
+QString emptySchemeText(const QUuid &collection)
+{
+    return DB::localeString(collection, kEmptySchemeKey, kEmptySchemeEnglish);
+}
+
 QImage mainBackgroundPart(const QRect &sourceRect)
 {
     return DB::systemThemeImage(kMainBackgroundKey, kBackgroundPlaceholder).copy(sourceRect);
@@ -73,6 +122,43 @@ void setBackgroundBehind(QWidget *target, const QRect &sourceRect)
     palette.setBrush(QPalette::All, QPalette::Window,
                      QBrush(QPixmap::fromImage(mainBackgroundPart(sourceRect))));
     target->setPalette(palette);
+}
+
+bool isInsertChipKey(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers held = heldModifiers(event);
+    if (event.key() == Qt::Key_Insert)
+        return held == Qt::NoModifier;
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        && held == Qt::ControlModifier;
+}
+
+int chipAfterArrowKey(const std::vector<QRect> &chips, int current, int key)
+{
+    const int count = int(chips.size());
+    const bool arrow
+        = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    if (count == 0 || !arrow)
+        return -1;
+    if (current < 0 || current >= count)
+        return 0;
+    switch (key) {
+    case Qt::Key_Left:
+        return std::max(current - 1, 0);
+    case Qt::Key_Right:
+        return std::min(current + 1, count - 1);
+    case Qt::Key_Up:
+        return chipOnNeighbourLine(chips, current, -1);
+    default:
+        return chipOnNeighbourLine(chips, current, 1);
+    }
+}
+
+// Two dotted lines side by side, so that the mark stands out on a chip as on the ground.
+void paintKeyboardChip(QPainter &painter, const QRect &chip, int margin)
+{
+    for (int line = margin; line >= margin - 1; --line)
+        paintFocusFrame(painter, chip.adjusted(-line, -line, line, line));
 }
 
 bool hiddenByOwner(const QWidget *page)

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QUuid>
 
+#include <vector>
+
+class QKeyEvent;
 class QPainter;
 class QScrollArea;
 class QWidget;
@@ -28,6 +31,13 @@ bool currentChip(const QUuid &collection, DB::ColorEntry &out);
 // The three-pass frame around a block of chips whose union, grown by one pixel, is `grown`.
 void drawChipBlockFrame(QPainter &painter, const QRect &grown);
 
+// The scheme pages' notes (the drag hint, the word that a scheme is empty): `text` in the
+// italic of `font` in the captions' grey, drawn twice, single line, elided to `area`.
+void drawSchemeNote(QPainter &painter, const QFont &font, const QRect &area, const QString &text,
+                    Qt::Alignment alignment);
+// What a scheme page says in place of chips it has none of for the chip on show.
+QString emptySchemeText(const QUuid &collection);
+
 // The part of the main widget's background under `sourceRect` (in the main widget's
 // coordinates), for a page that continues that background.
 QImage mainBackgroundPart(const QRect &sourceRect);
@@ -38,6 +48,19 @@ void setBackgroundBehind(QWidget *target, const QRect &sourceRect);
 // page owns, no frame, and `content` as the scrolled widget, which does not fill its
 // background (the page does).
 void setUpScrollingPage(QScrollArea *page, QWidget *content);
+
+// Insert, or Ctrl+Return: the keys that put the current chip of a page into My Palette.
+bool isInsertChipKey(const QKeyEvent &event);
+
+// The chip an arrow key moves to among `chips` (rectangles in reading order, lines from top
+// to bottom): Left and Right the one before and after, Up and Down the one of the line above
+// or below nearest in x. The first arrow key (`current` -1) goes to the first chip; at an edge
+// the chip stays. -1 when there are no chips or `key` is no arrow key.
+int chipAfterArrowKey(const std::vector<QRect> &chips, int current, int key);
+
+// Marks the chip the arrow keys went to: the dotted focus line twice, around `chip` grown by
+// `margin` and just inside that.
+void paintKeyboardChip(QPainter &painter, const QRect &chip, int margin);
 
 // True for a page that was hidden with hide(): the main widget hides the pages not on show
 // and lays a page out again when it shows it, so a hidden page can skip that work.

@@ -12,6 +12,7 @@
 #include "VistralQueries.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -41,6 +42,19 @@ int tintChannel(int chip, int texture, double alpha)
 {
     const int mixed = int(chip * alpha + texture * (1.0 - alpha)) & 0xff;
     return (mixed * texture) >> 8;
+}
+
+// Four copies of `image`, the right ones mirrored left to right and the lower ones top to
+// bottom: repeated, its copies meet at matching edges, without seams.
+QImage mirroredBlock(const QImage &image)
+{
+    QImage block(image.width() * 2, image.height() * 2, QImage::Format_ARGB32);
+    QPainter painter(&block);
+    painter.drawImage(0, 0, image);
+    painter.drawImage(image.width(), 0, image.mirrored(true, false));
+    painter.drawImage(0, image.height(), image.mirrored(false, true));
+    painter.drawImage(image.width(), image.height(), image.mirrored(true, true));
+    return block;
 }
 
 } // namespace
@@ -87,7 +101,16 @@ void TexturesViewport::layoutContent()
         rect.translate(step, 0);
     }
     const int lastBottom = m_tileRects.empty() ? rect.bottom() : m_tileRects.back().first.bottom();
-    resize(w, lastBottom + nameHeight + kRowGap);
+    m_chosenRect = QRect();
+    if (chosenEntry()) {
+        // The chosen texture fills the visible page below its name; nothing scrolls.
+        resize(minimumSize().expandedTo(QSize(w, 1)));
+        m_chosenRect = rectFromCorners(0, titleHeight + kTitleGap, width() - 1, height() - 1);
+    } else {
+        // A card without the chosen texture shows the tiles, and the choice is over.
+        m_chosenTexture = -1;
+        resize(w, lastBottom + nameHeight + kRowGap);
+    }
 
     if (currentMainWidget && parentWidget() && currentMainWidget->isAncestorOf(this)) {
         const QRect area(QPoint(kViewportMargin, kViewportMargin), size());
@@ -134,10 +157,41 @@ void TexturesViewport::paintEvent(QPaintEvent *event)
 
     painter.setFont(boldFont(kTitleFontStep));
     painter.setPen(Qt::white);
+    if (!m_chosenRect.isNull()) {
+        paintChosen(painter, chip);
+        return;
+    }
     painter.drawText(rect(), Qt::TextSingleLine,
                      DB::localeString(currentCollection(), kMessageKey));
     for (const auto &[tile, entry] : m_tileRects)
         paintTile(painter, tile, entry, chip);
+}
+
+// The chosen texture's name in place of the message, and the texture, tinted, repeated over
+// the rest of the page.
+void TexturesViewport::paintChosen(QPainter &painter, const QColor &chip) const
+{
+    const DB::TextureMapEntry *entry = chosenEntry();
+    const auto texture = m_textures.constFind(entry->textureId);
+    painter.drawText(rect(), Qt::TextSingleLine, entry->name);
+    if (texture != m_textures.cend()) {
+        const QImage tinted = tintedImage(texture->image, chip, entry->alpha);
+        if (!tinted.isNull())
+            painter.drawTiledPixmap(m_chosenRect, QPixmap::fromImage(mirroredBlock(tinted)));
+    }
+    paintFrame(painter, m_chosenRect);
+}
+
+void TexturesViewport::paintFrame(QPainter &painter, const QRect &area) const
+{
+    QColor faint = kFrameColor;
+    faint.setAlpha(kFaintAlpha);
+    painter.setPen(faint);
+    painter.drawRect(area.adjusted(-1, -1, 1, 1));
+    painter.setPen(kFrameColor);
+    painter.drawRect(area);
+    painter.setPen(QColor(255, 255, 255, kFaintAlpha));
+    painter.drawRect(area.adjusted(1, 1, -1, -1));
 }
 
 void TexturesViewport::paintTile(QPainter &painter, const QRect &tile,
@@ -148,15 +202,7 @@ void TexturesViewport::paintTile(QPainter &painter, const QRect &tile,
         return;
     const QImage tinted = tintedImage(texture->image, chip, entry.alpha);
     painter.drawImage(tile.topLeft(), tinted, QRect(QPoint(0, 0), tile.size()));
-
-    QColor faint = kFrameColor;
-    faint.setAlpha(kFaintAlpha);
-    painter.setPen(faint);
-    painter.drawRect(tile.adjusted(-1, -1, 1, 1));
-    painter.setPen(kFrameColor);
-    painter.drawRect(tile);
-    painter.setPen(QColor(255, 255, 255, kFaintAlpha));
-    painter.drawRect(tile.adjusted(1, 1, -1, -1));
+    paintFrame(painter, tile);
 
     painter.setFont(italicFont(kNameFontStep));
     painter.setPen(Qt::white);
@@ -166,14 +212,49 @@ void TexturesViewport::paintTile(QPainter &painter, const QRect &tile,
     painter.drawText(name, Qt::TextSingleLine, entry.name);
 }
 
-void TexturesViewport::mouseMoveEvent(QMouseEvent *)
+const DB::TextureMapEntry *TexturesViewport::tileAt(const QPoint &position) const
 {
-    setCursor(Qt::ArrowCursor);
+    for (const auto &[tile, entry] : m_tileRects) {
+        if (tile.contains(position))
+            return &entry;
+    }
+    return nullptr;
 }
 
-void TexturesViewport::mousePressEvent(QMouseEvent *)
+const DB::TextureMapEntry *TexturesViewport::chosenEntry() const
 {
-    setCursor(Qt::ArrowCursor);
+    for (const auto &[tile, entry] : m_tileRects) {
+        if (entry.textureId == m_chosenTexture)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// The tiles, and the chosen texture, answer a click.
+void TexturesViewport::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint position = event->position().toPoint();
+    const bool clickable
+        = m_chosenRect.isNull() ? tileAt(position) != nullptr : m_chosenRect.contains(position);
+    setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TexturesViewport::mousePressEvent(QMouseEvent *event)
+{
+    if (event->buttons() != Qt::LeftButton)
+        return;
+    const QPoint position = event->position().toPoint();
+    if (!m_chosenRect.isNull()) {
+        m_chosenTexture = -1;
+    } else {
+        const DB::TextureMapEntry *entry = tileAt(position);
+        if (!entry)
+            return;
+        m_chosenTexture = entry->textureId;
+    }
+    layoutContent();
+    update();
+    mouseMoveEvent(event);
 }
 
 } // namespace Corvane

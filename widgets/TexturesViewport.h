@@ -16,7 +16,9 @@
 namespace Corvane {
 
 // The content of the textures page: one tile per texture the current card offers, three to
-// a row, each the texture tinted by the current chip's colour with its name under it.
+// a row, each the texture tinted by the current chip's colour with its name under it. A click
+// on a tile chooses its texture: the page then shows that texture alone, over the whole page,
+// under its name; the next click goes back to the tiles.
 class TexturesViewport : public QWidget
 {
     Q_OBJECT
@@ -31,6 +33,10 @@ public:
     {
         return m_tileRects;
     }
+    // The texture chosen with a click and the area it fills; -1 and null while the tiles show.
+    // A card that does not offer the chosen texture ends the choice.
+    qint64 chosenTexture() const { return m_chosenTexture; }
+    QRect chosenRect() const { return m_chosenRect; }
     // The tint colour for the navigation state: the current chip's, or pure red without one.
     static QColor chipColor(const QUuid &collection);
     // `texture` tinted by `chip` with the weight `alpha` (1: the chip colour, 0: the texture
@@ -46,11 +52,18 @@ protected:
 private:
     void paintTile(QPainter &painter, const QRect &tile, const DB::TextureMapEntry &entry,
                    const QColor &chip) const;
+    void paintChosen(QPainter &painter, const QColor &chip) const;
+    void paintFrame(QPainter &painter, const QRect &area) const;
+    // The tile under `position`, or null.
+    const DB::TextureMapEntry *tileAt(const QPoint &position) const;
+    const DB::TextureMapEntry *chosenEntry() const;
 
     QHash<qint64, DB::Texture> m_textures;
     std::vector<std::pair<QRect, DB::TextureMapEntry>> m_tileRects;
     QImage m_backgroundImage;
     bool m_layingOut = false;
+    qint64 m_chosenTexture = -1;
+    QRect m_chosenRect;
 };
 
 } // namespace Corvane

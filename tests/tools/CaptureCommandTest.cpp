@@ -193,5 +193,8 @@ void CaptureCommandTest::demoFolder()
         {"pick", "--initial-color", "0x00336699", "--screenshot", png, "--data-dir", demo});
     QCOMPARE(picked.exitCode, 0);
     QVERIFY(QFileInfo(png).size() > 0);
-    QCOMPARE(QImage(dir.filePath(QStringLiteral("pick-dialog.png"))).size(), QSize(320, 200));
+    // The nearest-colour dialog: 320 wide, and taller than 200 by the lines under its swatches.
+    const QSize dialog = QImage(dir.filePath(QStringLiteral("pick-dialog.png"))).size();
+    QCOMPARE(dialog.width(), 320);
+    QVERIFY2(dialog.height() > 200, qPrintable(QString::number(dialog.height())));
 }

@@ -85,28 +85,39 @@ void CaptureDialogsTest::nearestSwatchLayout_data()
     QTest::newRow("more than six") << 8;
 }
 
-// Three columns of 80 pixels in two rows, reading order; positions without a chip stay
-// the reference colour.
+// Three columns of 80 pixels in two rows, reading order, each swatch with two lines of text
+// under it; positions without a chip stay the reference colour.
 void CaptureDialogsTest::nearestSwatchLayout()
 {
     QFETCH(int, count);
 
     SelectNearestColorDialog dialog(kReference, chips(count));
-    QCOMPARE(dialog.size(), QSize(320, 200));
     const int f = QFontMetrics(dialog.font()).height();
+    const int lines = 2 + 2 * f;
+    const int box = dialog.framedChipsBox()->minimumSizeHint().height();
+    // The swatches keep the size they had without the lines and the check box's band.
+    const int height = 200 + 2 * lines + box;
+    QCOMPARE(dialog.size(), QSize(320, height));
     const int h = (200 - f - 48) / 2;
     const QVector<QRect> rects = dialog.swatchRects();
     QCOMPARE(rects.size(), qMin(count, 6));
-    for (int i = 0; i < rects.size(); ++i)
-        QCOMPARE(rects.at(i), QRect(32 + (i % 3) * 88, 16 + (i / 3) * (h + 8), 80, h));
-    QCOMPARE(dialog.hintLabel()->geometry(), QRect(QPoint(-1, 200 - f - 8), QPoint(320, 200)));
-    QCOMPARE(dialog.framedChipsBox()->geometry().bottom(), 200 - f - 8 - 1);
+    for (int i = 0; i < rects.size(); ++i) {
+        QCOMPARE(rects.at(i), QRect(32 + (i % 3) * 88, 16 + (i / 3) * (h + lines + 8), 80, h));
+        QCOMPARE(dialog.labelRects().at(i),
+                 QRect(rects.at(i).left(), rects.at(i).bottom() + 3, 80, 2 * f));
+    }
+    QCOMPARE(dialog.hintLabel()->geometry(),
+             QRect(QPoint(-1, height - f - 8), QPoint(320, height)));
+    QCOMPARE(dialog.framedChipsBox()->geometry().bottom(), height - f - 8 - 1);
+    // The lowest lines stay clear of the check box.
+    if (!rects.isEmpty())
+        QVERIFY(dialog.labelRects().last().bottom() < dialog.framedChipsBox()->geometry().top());
 
     const QImage image = dialog.grab().toImage();
     keepShot(image, QStringLiteral("nearest-%1").arg(count));
     QCOMPARE(image.pixelColor(4, 4), kReference);
     for (int i = 0; i < 6; ++i) {
-        const QPoint centre(32 + (i % 3) * 88 + 40, 16 + (i / 3) * (h + 8) + h / 2);
+        const QPoint centre(32 + (i % 3) * 88 + 40, 16 + (i / 3) * (h + lines + 8) + h / 2);
         const QColor expected = i < count ? QColor(20 + 30 * i, 200 - 30 * i, 90) : kReference;
         QCOMPARE(image.pixelColor(centre), expected);
     }
@@ -138,7 +149,8 @@ void CaptureDialogsTest::nearestClicks_data()
     const int left = Qt::LeftButton;
     const int both = Qt::LeftButton | Qt::RightButton;
     QTest::newRow("left on the first swatch") << QPoint(40, 30) << left << left << 0;
-    QTest::newRow("left on the fourth swatch (second row)") << QPoint(33, 100) << left << left << 3;
+    QTest::newRow("left on the fourth swatch (second row)") << QPoint(33, 150) << left << left << 3;
+    QTest::newRow("left on the lines under a swatch") << QPoint(40, 100) << left << left << -1;
     QTest::newRow("right button") << QPoint(40, 30) << int(Qt::RightButton) << int(Qt::RightButton)
                                   << -1;
     QTest::newRow("left and right together") << QPoint(40, 30) << left << both << -1;
@@ -219,6 +231,67 @@ void CaptureDialogsTest::nearestKeys()
             dotted += image.pixelColor(x, swatch.top() - 3) != kReference;
         QVERIFY(dotted > swatch.width() / 3);
     }
+}
+
+void CaptureDialogsTest::nearestTexts_data()
+{
+    QTest::addColumn<QUuid>("collection");
+    QTest::addColumn<QColor>("reference");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("frames");
+    QTest::addColumn<QString>("difference");
+    QTest::addColumn<QColor>("ink"); // the text under the swatches
+
+    // Black and white are both 50 in lightness from the chips, a difference of 36.52.
+    QTest::newRow("texts in English where the collection has none, on black")
+        << WidgetDeck::normal << QColor(Qt::black) << "Which of these colours do you mean?"
+        << "Frames" << QString::fromUtf8("\u0394E 36.52") << QColor(Qt::white);
+    QTest::newRow("the collection's own texts, on white")
+        << WidgetDeck::duvalin << QColor(Qt::white) << "Hvilken av disse fargene mener du?"
+        << "Rammer" << QString::fromUtf8("Avvik 36.52") << QColor(Qt::black);
+}
+
+// The dialog asks its own question, names its check box, and writes each chip's code and its
+// CIEDE2000 difference to the colour under the swatch, readable on the colour.
+void CaptureDialogsTest::nearestTexts()
+{
+    QFETCH(QUuid, collection);
+    QFETCH(QColor, reference);
+    QFETCH(QString, hint);
+    QFETCH(QString, frames);
+    QFETCH(QString, difference);
+    QFETCH(QColor, ink);
+
+    const QString deck = QStringLiteral("widgets.db");
+    const QList<std::pair<QString, QString>> texts {
+        {QStringLiteral("colormatcher.dialog.todo"),
+         QStringLiteral("Hvilken av disse fargene mener du?")},
+        {QStringLiteral("colormatcher.dialog.frames"), QStringLiteral("Rammer")},
+        {QStringLiteral("colormatcher.dialog.difference"), QStringLiteral("Avvik %1")}};
+    for (const auto &[key, text] : texts) {
+        if (collection == WidgetDeck::duvalin)
+            m_deck.fixture.insert(deck, QStringLiteral("LOCALE"),
+                                  {{QStringLiteral("COLLECTION_ID"), 2},
+                                   {QStringLiteral("KEY"), key},
+                                   {QStringLiteral("STRING"), text}});
+    }
+    m_deck.reset(collection);
+    QVector<DB::ColorEntry> entries = chips(2);
+    for (DB::ColorEntry &entry : entries)
+        entry.l = 50.0;
+    SelectNearestColorDialog dialog(reference, entries);
+    QCOMPARE(dialog.hintLabel()->text(), hint);
+    QCOMPARE(dialog.framedChipsBox()->text(), frames);
+    QCOMPARE(dialog.swatchLabel(1), (QStringList {QStringLiteral("N-1"), difference}));
+
+    const QImage image = dialog.grab().toImage();
+    keepShot(image, QStringLiteral("nearest-texts-%1").arg(reference.name().mid(1)));
+    const QRect lines = dialog.labelRects().at(0);
+    int inked = 0;
+    for (int y = lines.top(); y <= lines.bottom(); ++y)
+        for (int x = lines.left(); x <= lines.right(); ++x)
+            inked += image.pixelColor(x, y) == ink;
+    QVERIFY(inked > 10);
 }
 
 void CaptureDialogsTest::captureListTexts_data()

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void nearestClicks();
     void nearestKeys_data();
     void nearestKeys();
+    void nearestTexts_data();
+    void nearestTexts();
     void captureListTexts_data();
     void captureListTexts();
     void captureSelection();

@@ -26,6 +26,8 @@ const QString kDeltaIntervals = QStringLiteral("cie2000.delta.intervals");
 void CardRollerDropTest::init()
 {
     m_deck.reset();
+    // Card 2 with the wheel on its segment.
+    StateStore().setSegmentIndex(WidgetDeck::normal, 2);
     StateStore().setPageIndex(WidgetDeck::normal, 2);
     StateStore().setRowIndex(WidgetDeck::normal, 1);
 }

@@ -16,6 +16,8 @@
 #include "TexturesWidget.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
@@ -83,6 +85,45 @@ void TabPagesTest::addSetting(qint64 collectionId, const QString &name, const QV
     m_deck->fixture.addSetting(kDeck, collectionId, name, value, index);
 }
 
+void TabPagesTest::addLocaleText(qint64 collectionId, const QString &key, const QString &text) const
+{
+    m_deck->fixture.insert(kDeck, QStringLiteral("LOCALE"),
+                           {{QStringLiteral("COLLECTION_ID"), collectionId},
+                            {QStringLiteral("KEY"), key},
+                            {QStringLiteral("STRING"), text}});
+}
+
+void TabPagesTest::addNeutralCardSchemes(const QStringList &schemes) const
+{
+    m_deck->fixture.exec(kDeck, QStringLiteral("DELETE FROM SETTING WHERE NAME = 'schemes'"));
+    for (int i = 0; i < schemes.size(); ++i)
+        addSetting(kNormalId, QStringLiteral("schemes"), schemes.at(i), i);
+    addSetting(kNormalId, QStringLiteral("mode.card"), QStringLiteral("ModeCardToCard"));
+    addSetting(kNormalId, QStringLiteral("has.color.schemes.page"), 1);
+    m_deck->reset();
+    const qint64 card = rowId(WidgetDeck::normal, 1, 0);
+    for (const auto &[scheme, schemePage] :
+         {std::pair(int(TonalNeutral), 2), std::pair(int(ComplementaryNeutral), 3)})
+        m_deck->fixture.insert(
+            kDeck, QStringLiteral("PAGE_SCHEME"),
+            {{QStringLiteral("COLLECTION_ID"), kNormalId},
+             {QStringLiteral("PAGE_ID"), card},
+             {QStringLiteral("SCHEME_PAGE_ID"), rowId(WidgetDeck::normal, schemePage, 0)},
+             {QStringLiteral("SCHEME_ID"), scheme},
+             {QStringLiteral("ORDER"), 0}});
+}
+
+void TabPagesTest::addHarmonicChipScheme() const
+{
+    addSetting(kNormalId, QStringLiteral("mode.card"), QStringLiteral("ModeColorToColor"));
+    addSetting(kNormalId, QStringLiteral("has.color.schemes.page"), 1);
+    addSetting(kNormalId, QStringLiteral("max.chips.on.a.page"), 4);
+    m_deck->reset();
+    const qint64 chip = rowId(WidgetDeck::normal, 1, 1);
+    for (int row = 1; row <= 4; ++row)
+        addSchemeRow(kNormalId, chip, Harmonic, rowId(WidgetDeck::normal, 2, row), 0, row);
+}
+
 void TabPagesTest::addSchemeRow(qint64 collectionId, qint64 chipId, int scheme, qint64 schemeRowId,
                                 int pageOrder, int rowOrder) const
 {
@@ -114,6 +155,11 @@ void TabPagesTest::addTexture(qint64 pageId, const QString &name) const
 // 14-pixel line: chips from row 88 to row 187.
 void TabPagesTest::schemerLayout()
 {
+    // Captions that fit between the buttons.
+    addLocaleText(kNormalId, QStringLiteral("harmonizer.palette.scheme.contrast"),
+                  QStringLiteral("Contrast"));
+    addLocaleText(kNormalId, QStringLiteral("harmonizer.palette.scheme.harmonic"),
+                  QStringLiteral("Harmonic"));
     m_deck->reset();
     const QFont font = fontWithLineHeight(14);
     if (font == QFont())
@@ -317,6 +363,183 @@ void TabPagesTest::neutralSubKind()
     QCOMPARE(kindSpy.first().first().value<SchemeKind>(), Harmonic);
 }
 
+void TabPagesTest::schemerCaptions_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("room for every caption") << kPageSize.width() << false;
+    QTest::newRow("too narrow: captions cut short") << 380 << true;
+}
+
+// Long captions push their buttons apart instead of running into each other; the buttons
+// keep 40 pixels between them where the captions allow. Where even that cannot fit, the
+// captions are cut short and their tool tips name them in full. The complementary marker
+// stands 4 pixels after the caption it follows.
+void TabPagesTest::schemerCaptions()
+{
+    QFETCH(int, width);
+    QFETCH(bool, elided);
+    const QList<std::pair<int, QString>> captions {
+        {Harmonic, QStringLiteral("Harmonisk")},
+        {Contrast, QStringLiteral("Kontrast")},
+        {WideContrast, QStringLiteral("Bred kontrast")},
+        {TonalNeutral, QStringLiteral("Tonal nøytral")},
+        {ComplementaryNeutral, QStringLiteral("Komplementær nøytral")}};
+    const QString keys[] = {{},
+                            QStringLiteral("harmonic"),
+                            QStringLiteral("contrast"),
+                            QStringLiteral("wide.contrast"),
+                            {},
+                            {},
+                            {},
+                            QStringLiteral("tonal.neutral"),
+                            QStringLiteral("complementary.neutral")};
+    for (const auto &[kind, caption] : captions)
+        addLocaleText(kNormalId, QStringLiteral("harmonizer.palette.scheme.") + keys[kind],
+                      caption);
+    addNeutralCardSchemes({QStringLiteral("harmonic"), QStringLiteral("contrast"),
+                           QStringLiteral("wide contrast"), QStringLiteral("neutral")});
+    const StateStore store;
+    store.setPageIndex(WidgetDeck::normal, 1);
+    store.setRowIndex(WidgetDeck::normal, 1);
+    store.setSchemeKind(WidgetDeck::normal, Neutral);
+    store.setSchemeNeutralSubKind(WidgetDeck::normal, ComplementaryNeutral);
+
+    ColorSchemerWidget schemer;
+    schemer.resize(width, kPageSize.height());
+    schemer.grab();
+    QVERIFY(schemer.complementaryAvailable());
+
+    // Each button's captions, the neutral ones with the marker's room.
+    auto reach = [&schemer](int kind) {
+        return kind == Neutral
+            ? schemer.captionRect(Neutral).united(schemer.captionRect(TonalNeutral))
+            : schemer.captionRect(kind);
+    };
+    const QVector<int> kinds = schemer.schemeKinds();
+    for (int i = 0; i < kinds.size(); ++i) {
+        QVERIFY(reach(kinds.at(i)).left() >= 0);
+        QVERIFY(reach(kinds.at(i)).right() < width);
+        if (i > 0)
+            QVERIFY2(reach(kinds.at(i)).left() - reach(kinds.at(i - 1)).right() > 8,
+                     qPrintable(QStringLiteral("captions %1 and %2").arg(i - 1).arg(i)));
+    }
+    bool anyElided = false;
+    for (const auto &[kind, caption] : captions) {
+        const QString shown = schemer.shownCaption(kind);
+        anyElided |= shown != caption;
+        QVERIFY(shown == caption || shown.endsWith(QChar(0x2026)));
+    }
+    QCOMPARE(anyElided, elided);
+    if (!elided) {
+        QCOMPARE(schemer.buttonRect(Contrast).left() - schemer.buttonRect(Harmonic).left(), 84);
+        QVERIFY(schemer.buttonRect(Neutral).left() - schemer.buttonRect(WideContrast).left() > 84);
+    }
+
+    const QFontMetrics metrics(schemer.font());
+    for (int shown : {int(TonalNeutral), int(ComplementaryNeutral)}) {
+        const QRect text = schemer.captionTextRect(shown);
+        const int textWidth = metrics.size(0, schemer.shownCaption(shown)).width();
+        const int textRight = text.left() + (text.width() - textWidth) / 2 + textWidth - 1;
+        QCOMPARE(schemer.markerRect(shown, false).left() - textRight - 1, 4);
+    }
+
+    if (elided) {
+        // The longest caption, the complementary one, is cut short; its tip names it.
+        QVERIFY(schemer.shownCaption(ComplementaryNeutral).endsWith(QChar(0x2026)));
+        schemer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&schemer));
+        QTest::mouseMove(&schemer, schemer.buttonRect(Neutral).center());
+        QTRY_VERIFY(QToolTip::text().contains(captions.last().second));
+    }
+}
+
+void TabPagesTest::schemeNotes_data()
+{
+    QTest::addColumn<QUuid>("collection");
+    QTest::addColumn<bool>("chips");
+    QTest::newRow("colour schemer, chips") << WidgetDeck::normal << true;
+    QTest::newRow("colour schemer, no chips for the scheme") << WidgetDeck::normal << false;
+    QTest::newRow("duvalin schemer, three proposals") << WidgetDeck::duvalin << true;
+    QTest::newRow("duvalin schemer, two proposals") << WidgetDeck::duvalin << false;
+}
+
+// A scheme with chips has the hint to drag them under them; a scheme without chips for the
+// chip on show says so where the chips would stand, and has no drag hint.
+void TabPagesTest::schemeNotes()
+{
+    QFETCH(QUuid, collection);
+    QFETCH(bool, chips);
+    const StateStore store;
+    QImage image;
+    QRect chipArea;
+    QRect hintArea;
+    if (collection == WidgetDeck::normal) {
+        addHarmonicChipScheme();
+        store.setPageIndex(collection, 1);
+        store.setRowIndex(collection, 1);
+        store.setSchemeKind(collection, chips ? Harmonic : Dramatic);
+        ColorSchemerWidget schemer;
+        schemer.resize(kPageSize);
+        image = schemer.grab().toImage();
+        QCOMPARE(schemer.chips().empty(), !chips);
+        chipArea = schemer.schemeArea();
+        hintArea = QRect(QPoint(chipArea.left(), chipArea.bottom() + 1),
+                         QPoint(chipArea.right(), kPageSize.height() - 1));
+    } else {
+        const qint64 chip = rowId(collection, 1, 1);
+        addSchemeRow(kDuvalinId, chip, WideContrast, rowId(collection, 1, 2), 0, 0);
+        addSchemeRow(kDuvalinId, chip, Contrast, rowId(collection, 1, 3), 0, 0);
+        if (chips)
+            addSchemeRow(kDuvalinId, chip, WideContrast, rowId(collection, 2, 1), 1, 0);
+        m_deck->reset(collection);
+        store.setPageIndex(collection, 1);
+        store.setRowIndex(collection, 1);
+        ColorSchemerDuvalineWidget page;
+        page.resize(kPageSize);
+        image = page.grab().toImage();
+        QCOMPARE(page.chips().empty(), !chips);
+        chipArea = page.chipRect(0).united(page.chipRect(2));
+        hintArea = QRect(QPoint(chipArea.left(), chipArea.bottom() + 2),
+                         QPoint(chipArea.right(), kPageSize.height() - 1));
+    }
+    // Text is any pixel that differs from the ground at the area's left end.
+    auto inked = [&image](const QRect &area) {
+        const QColor ground = image.pixelColor(area.left(), area.center().y());
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += image.pixelColor(x, y) != ground;
+        return count;
+    };
+    QCOMPARE(inked(hintArea) > 0, chips);
+    if (!chips)
+        QVERIFY(inked(chipArea) > 0);
+}
+
+// A tool tip that lay over a chip hides when the pointer rests on it, and the pointer comes
+// back onto the schemer without a move: the chip under it shows its tip all the same.
+void TabPagesTest::schemerToolTipOnEnter()
+{
+    addHarmonicChipScheme();
+    const StateStore store;
+    store.setPageIndex(WidgetDeck::normal, 1);
+    store.setRowIndex(WidgetDeck::normal, 1);
+    store.setSchemeKind(WidgetDeck::normal, Harmonic);
+    ColorSchemerWidget schemer;
+    schemer.resize(kPageSize);
+    schemer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&schemer));
+    QTest::mouseMove(&schemer, schemer.buttonRect(Contrast).center());
+    QTRY_VERIFY(QToolTip::text().contains(QStringLiteral("contrast")));
+
+    const auto &[rect, chip] = schemer.chips().front();
+    const QPoint position = rect.center();
+    QEnterEvent enter(position, position, schemer.mapToGlobal(position));
+    QApplication::sendEvent(&schemer, &enter);
+    QTRY_COMPARE(QToolTip::text(), DB::colorTooltipText(chip.collection, chip.rowId, true));
+}
+
 // Ctrl+S, Ctrl+digit: only digits up to the number of kinds, only while shown.
 void TabPagesTest::schemerShortcutNumbers()
 {
@@ -443,6 +666,60 @@ void TabPagesTest::trendGroupFlow()
     QCOMPARE(chips.at(1).first.topLeft(), QPoint(68, firstRow));
     QCOMPARE(chips.at(2).first.topLeft(), QPoint(0, firstRow + cellHeight + 10));
     QCOMPARE(content.groupRect(group).bottom(), firstRow + 2 * cellHeight + 10);
+}
+
+// Names longer than a chip is wide are cut short, leaving a gap before the next chip's
+// names; the chips keep 4 pixels between them, and a chip's tool tip names it in full.
+void TabPagesTest::trendNamesKeepApart()
+{
+    const qint64 group = m_deck->fixture.insert(kDeck, QStringLiteral("VISTRAL_GROUP"),
+                                                {{QStringLiteral("COLLECTION_ID"), kNormalId},
+                                                 {QStringLiteral("NAME"), "Spring"},
+                                                 {QStringLiteral("DEFAULT_OPEN"), 1},
+                                                 {QStringLiteral("ORDER"), 1}});
+    const QString longName = QStringLiteral("Mid Terracotta Ember");
+    for (int i = 0; i < 2; ++i)
+        m_deck->fixture.insert(kDeck, QStringLiteral("VISTRAL_ENTRY"),
+                               {{QStringLiteral("COLLECTION_ID"), kNormalId},
+                                {QStringLiteral("VISTRAL_GROUP_ID"), group},
+                                {QStringLiteral("NAME_1"), longName},
+                                {QStringLiteral("NAME_2"), QStringLiteral("TC 016-4 extra")},
+                                {QStringLiteral("RED"), 200},
+                                {QStringLiteral("GREEN"), 90},
+                                {QStringLiteral("BLUE"), 60},
+                                {QStringLiteral("ORDER"), i}});
+    m_deck->reset();
+
+    ColorVistralViewport content;
+    content.reload(WidgetDeck::normal);
+    content.resize(400, 10);
+    content.layoutContent();
+    const auto chips = content.entryRects(group);
+    QCOMPARE(chips.at(0).first.left(), 0);
+    QCOMPARE(chips.at(1).first.left(), 68);
+
+    const QImage image = content.grab().toImage();
+    const QRect first = chips.at(0).first;
+    // Below the chip's outline, which runs one pixel outside it.
+    const QRect names(QPoint(first.left(), first.bottom() + 2),
+                      QPoint(chips.at(1).first.left() - 1, content.groupRect(group).bottom()));
+    const QColor ground = image.pixelColor(names.right(), names.bottom());
+    int inkedNames = 0;
+    for (int y = names.top(); y <= names.bottom(); ++y) {
+        for (int x = names.left(); x <= names.right(); ++x) {
+            const bool inked = image.pixelColor(x, y) != ground;
+            inkedNames += inked;
+            // Nothing in the last pixels of the chip's column and the gap after it.
+            if (x > first.right() - 2)
+                QVERIFY2(!inked, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(inkedNames > 0);
+
+    content.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&content));
+    QTest::mouseMove(&content, first.center());
+    QTRY_VERIFY(QToolTip::text().contains(longName));
 }
 
 void TabPagesTest::trendOpenStateSurvivesReload()
@@ -784,4 +1061,49 @@ void TabPagesTest::showTabPage()
         QCOMPARE(it.value()->isVisibleTo(&widget), it.key() == shown);
         QCOMPARE(it.value()->size(), QSize(widget.schemer()->width(), 226));
     }
+}
+
+// A click on a tile shows its texture alone over the page, in the chip's colour; the next
+// click brings the tiles back. A card without the texture ends the choice.
+void TabPagesTest::textureChoice()
+{
+    for (const QString &name : {QStringLiteral("One"), QStringLiteral("Two")})
+        addTexture(rowId(WidgetDeck::normal, 1, 0), name);
+    m_deck->reset();
+    const StateStore store;
+    store.setPageIndex(WidgetDeck::normal, 1);
+    store.setRowIndex(WidgetDeck::normal, 2);
+
+    TexturesWidget page;
+    page.resize(kPageSize);
+    page.show();
+    page.updateLayout();
+    TexturesViewport *content = page.content();
+    const auto tiles = content->tileRects();
+    QCOMPARE(int(tiles.size()), 2);
+    QCOMPARE(content->chosenTexture(), qint64(-1));
+
+    QTest::mouseClick(content, Qt::LeftButton, Qt::NoModifier, tiles.at(1).first.center());
+    QCOMPARE(content->chosenTexture(), tiles.at(1).second.textureId);
+    const QRect chosen = content->chosenRect();
+    QVERIFY(chosen.width() > 3 * tiles.at(1).first.width());
+    QVERIFY(chosen.top() <= tiles.at(0).first.top());
+    QVERIFY(chosen.bottom() < page.viewport()->height());
+    const QColor chip = WidgetDeck::deckColor(1, 2);
+    const QColor tint(chip.red() * 255 / 256, chip.green() * 255 / 256, chip.blue() * 255 / 256);
+    QImage image = content->grab().toImage();
+    QCOMPARE(image.pixelColor(chosen.center()), tint);
+    QCOMPARE(image.pixelColor(chosen.right() - 10, chosen.bottom() - 10), tint);
+
+    QTest::mouseClick(content, Qt::LeftButton, Qt::NoModifier, chosen.center());
+    QCOMPARE(content->chosenTexture(), qint64(-1));
+    QVERIFY(content->chosenRect().isNull());
+    QCOMPARE(int(content->tileRects().size()), 2);
+
+    QTest::mouseClick(content, Qt::LeftButton, Qt::NoModifier, tiles.at(0).first.center());
+    QCOMPARE(content->chosenTexture(), tiles.at(0).second.textureId);
+    store.setPageIndex(WidgetDeck::normal, 2);
+    page.selectedPageChanged();
+    QCOMPARE(content->chosenTexture(), qint64(-1));
+    QVERIFY(content->chosenRect().isNull());
 }

@@ -20,15 +20,22 @@ private Q_SLOTS:
     void colorToColor();
     void neutralSubKind_data();
     void neutralSubKind();
+    void schemerCaptions_data();
+    void schemerCaptions();
+    void schemeNotes_data();
+    void schemeNotes();
+    void schemerToolTipOnEnter();
     void schemerShortcutNumbers();
     void schemeOfNearestColor();
     void shortcutUsesShownCollection();
     void trendGroupFlow();
     void trendOpenStateSurvivesReload();
+    void trendNamesKeepApart();
     void textureTint_data();
     void textureTint();
     void textureTiles();
     void texturesFollowCardChange();
+    void textureChoice();
     void products_data();
     void products();
     void productKeys_data();
@@ -45,6 +52,11 @@ private:
     void addSetting(qint64 collectionId, const QString &name, const QVariant &value,
                     int index = 0) const;
     void addTexture(qint64 pageId, const QString &name) const;
+    void addLocaleText(qint64 collectionId, const QString &key, const QString &text) const;
+    // Normal's card 1 shows card-to-card schemes: tonal neutral card 2, complementary card 3.
+    void addNeutralCardSchemes(const QStringList &schemes) const;
+    // Normal's chip N1-1 gets a harmonic scheme of four chips in one line.
+    void addHarmonicChipScheme() const;
     void addSchemeRow(qint64 collectionId, qint64 rowId, int scheme, qint64 schemeRowId,
                       int pageOrder, int rowOrder) const;
 

@@ -4,6 +4,8 @@
 #include "CardRollerDropTest.h"
 #include "CardRollerKeyboardTest.h"
 #include "CardRollerTest.h"
+#include "ChipArrivalTest.h"
+#include "ChipToPaletteTest.h"
 #include "CollectionSelectTest.h"
 #include "ColorWheelTest.h"
 #include "FocusStopsTest.h"
@@ -24,4 +26,5 @@ TESSARY_TEST_MAIN(QApplication, CardRollerTest, ColorWheelTest, MainWidgetTest, 
                   MyPaletteTest, CardRollerDropTest, CaptureDialogsTest, CaptureWatchTest,
                   MoodSelectTest, SearchWidgetTest, TabBarTest, CollectionSelectTest,
                   PaletteExchangeTest, BrokenCollectionWidgetTest, CardRollerKeyboardTest,
-                  MyPaletteUndoTest, FocusStopsTest, MyPaletteKeyboardTest)
+                  MyPaletteUndoTest, FocusStopsTest, MyPaletteKeyboardTest, ChipArrivalTest,
+                  ChipToPaletteTest)

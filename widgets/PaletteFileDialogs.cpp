@@ -53,9 +53,12 @@ const ProblemText kProblemTexts[] = {
      QStringLiteral("No colours could be imported from \u201C%1\u201D.")},
 };
 
+// The user's documents folder, or the home folder where there is none: a dialog told to start
+// in a folder that does not exist opens elsewhere and proposes the folder's name as a file.
 QString documentsFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 // The text of `oneKey` for a count of one, else of `manyKey`, with the count as %1.

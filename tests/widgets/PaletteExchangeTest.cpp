@@ -303,11 +303,36 @@ void PaletteExchangeTest::openDialogsStartBesideLastFile()
     if (!last.isEmpty())
         StateStore().setMyPaletteLastSavePath(folder.filePath(last));
 
-    const QString expected = start.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        : QFileInfo(folder.filePath(start)).absoluteFilePath();
+    // Without a last file: the documents folder, or the home folder where there is none.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString expected = !start.isEmpty() ? QFileInfo(folder.filePath(start)).absoluteFilePath()
+        : QFileInfo(documents).isDir()        ? documents
+                                              : QDir::homePath();
     QCOMPARE(QFileInfo(paletteOpenStartPath({QStringLiteral("palette")})).absoluteFilePath(),
              QFileInfo(expected).absoluteFilePath());
+}
+
+// Without a documents folder the dialogs start in the home folder; told to start in a folder
+// that is not there, they would offer its name as the file to open.
+void PaletteExchangeTest::dialogsStartHomeWithoutDocumentsFolder()
+{
+    WidgetDeck deck;
+    deck.reset();
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(QFileInfo(documents).dir().absolutePath(), QFileInfo(home.path()).absoluteFilePath());
+
+    const QString withoutFolder = paletteOpenStartPath({QStringLiteral("palette")});
+    const QString saveWithoutFolder = QFileInfo(paletteDialogStartPath(WidgetDeck::normal)).path();
+    QDir(home.path()).mkdir(QFileInfo(documents).fileName());
+    const QString withFolder = paletteOpenStartPath({QStringLiteral("palette")});
+    qputenv("HOME", oldHome);
+
+    QCOMPARE(withoutFolder, home.path());
+    QCOMPARE(saveWithoutFolder, home.path());
+    QCOMPARE(withFolder, documents);
 }
 
 // After an export the load dialog opens in the export's folder, showing palette files, with no

@@ -19,6 +19,7 @@ private slots:
     void importSummary();
     void openDialogsStartBesideLastFile_data();
     void openDialogsStartBesideLastFile();
+    void dialogsStartHomeWithoutDocumentsFolder();
     void loadDialogAfterAnExport();
     void textsFollowTheCollection();
 };

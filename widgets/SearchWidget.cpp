@@ -12,6 +12,7 @@
 #include "ToUpperCaseValidator.h"
 
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -200,6 +201,20 @@ bool SearchWidget::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The strip keeps the focus after a search: typing or pasting there starts the next phrase in
+// the edit, as if the edit had kept the focus.
+void SearchWidget::keyPressEvent(QKeyEvent *event)
+{
+    const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!typed && !event->matches(QKeySequence::Paste)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    m_lineEdit->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(m_lineEdit, event);
 }
 
 void SearchWidget::rollForwardButtonClicked()

@@ -73,6 +73,41 @@ void SearchWidgetTest::escapeClears()
     QVERIFY(search->grab().toImage() != marked);
 }
 
+void SearchWidgetTest::keysOnTheStripGoToTheEdit_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a letter") << int(Qt::Key_R) << "r" << int(Qt::NoModifier) << "R";
+    QTest::newRow("a letter outside ASCII")
+        << int(Qt::Key_unknown) << "ø" << int(Qt::NoModifier) << "Ø";
+    QTest::newRow("paste") << int(Qt::Key_V) << "" << int(Qt::ControlModifier) << "ROSE";
+    QTest::newRow("an arrow key stays") << int(Qt::Key_Left) << "" << int(Qt::NoModifier) << "";
+    QTest::newRow("a shortcut stays") << int(Qt::Key_T) << "t" << int(Qt::ControlModifier) << "";
+}
+
+// After a search the strip has the focus; the next phrase can be typed or pasted at once.
+void SearchWidgetTest::keysOnTheStripGoToTheEdit()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QFETCH(QString, shown);
+    m_deck.reset();
+    QWidget window;
+    auto *search = new SearchWidget(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QLineEdit *edit = search->lineEdit();
+    edit->setCompleter(nullptr);
+    QGuiApplication::clipboard()->setText(QStringLiteral("rose"));
+    search->setFocus();
+    QTest::sendKeyEvent(QTest::Click, search, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(edit->hasFocus(), !shown.isEmpty());
+}
+
 void SearchWidgetTest::returnHandsPhrase_data()
 {
     QTest::addColumn<QString>("text");

@@ -12,6 +12,8 @@ private Q_SLOTS:
     void upperCase_data();
     void upperCase();
     void escapeClears();
+    void keysOnTheStripGoToTheEdit_data();
+    void keysOnTheStripGoToTheEdit();
     void returnHandsPhrase_data();
     void returnHandsPhrase();
     void colorTextSearchesColor_data();

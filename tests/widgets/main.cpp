@@ -9,6 +9,7 @@
 #include "CollectionSelectTest.h"
 #include "ColorWheelTest.h"
 #include "FocusStopsTest.h"
+#include "GoldenImageTest.h"
 #include "MainWidgetTest.h"
 #include "MoodSelectTest.h"
 #include "MyPaletteKeyboardTest.h"
@@ -27,4 +28,4 @@ TESSARY_TEST_MAIN(QApplication, CardRollerTest, ColorWheelTest, MainWidgetTest, 
                   MoodSelectTest, SearchWidgetTest, TabBarTest, CollectionSelectTest,
                   PaletteExchangeTest, BrokenCollectionWidgetTest, CardRollerKeyboardTest,
                   MyPaletteUndoTest, FocusStopsTest, MyPaletteKeyboardTest, ChipArrivalTest,
-                  ChipToPaletteTest)
+                  ChipToPaletteTest, GoldenImageTest)

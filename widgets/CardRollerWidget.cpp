@@ -10,6 +10,7 @@
 #include "FocusMark.h"
 #include "InterfaceFonts.h"
 #include "MainWidget.h"
+#include "PickerColors.h"
 #include "RectCorners.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
@@ -49,10 +50,6 @@ constexpr qreal kSelectionWidth = 2.0;
 // inside the widget and clear of the side cards.
 constexpr int kFocusMargin = 2;
 
-const QColor kFrameShadowOuter(64, 64, 64, 24);
-const QColor kFrameShadowInner(64, 64, 64, 48);
-const QColor kFrameLine(64, 64, 64, 255);
-const QColor kSelectionColor(255, 255, 255, 224);
 const QString kMtoImageKey = QStringLiteral("image.mto");
 // Tall and deep glyphs, so that every title fits the measured line.
 const QString kTitleSample = QStringLiteral("\u0102\u0081g");
@@ -189,7 +186,7 @@ void CardRollerWidget::paintEvent(QPaintEvent *)
         return;
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kSelectionColor, kSelectionWidth));
+    painter.setPen(QPen(kSelectionWhite, kSelectionWidth));
     painter.drawRect(selection.adjusted(-1, -1, 1, 1));
 }
 
@@ -197,11 +194,11 @@ void CardRollerWidget::paintFrames(QPainter &painter) const
 {
     painter.setBrush(Qt::NoBrush);
     for (const QRect &card : m_cardRects) {
-        painter.setPen(kFrameShadowOuter);
+        painter.setPen(kChipShadowOuter);
         painter.drawRoundedRect(card.adjusted(-2, -2, 1, 1), 3.0, 3.0);
-        painter.setPen(kFrameShadowInner);
+        painter.setPen(kChipShadowInner);
         painter.drawRoundedRect(card.adjusted(-1, -1, 0, 0), 2.0, 2.0);
-        painter.setPen(kFrameLine);
+        painter.setPen(kChipFrame);
         painter.drawRect(card.adjusted(0, 0, -1, -1));
     }
 }
@@ -239,7 +236,7 @@ void CardRollerWidget::paintCard(QPainter &painter, int card, bool maskMto, int 
         painter.setPen(outline);
         painter.drawRect(chip.adjusted(0, 0, -1, -1));
         if (row < chips.size() - 1) {
-            painter.setPen(kFrameLine);
+            painter.setPen(kChipFrame);
             painter.drawLine(chip.left(), chip.bottom() + 1, chip.right(), chip.bottom() + 1);
         }
         if (card == MiddleCard && entry.rowIndex == currentRow)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "PickerColors.h"
+
 #include <QPainter>
 #include <QRect>
 
@@ -13,11 +14,11 @@ inline void paintChipFrame(QPainter &painter, const QRect &chip)
     const QRect inner = chip.adjusted(0, 0, -1, -1);
     painter.save();
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QColor(64, 64, 64, 24));
+    painter.setPen(kChipShadowOuter);
     painter.drawRoundedRect(inner.adjusted(-2, -2, 2, 2), 3.0, 3.0);
-    painter.setPen(QColor(64, 64, 64, 48));
+    painter.setPen(kChipShadowInner);
     painter.drawRoundedRect(inner.adjusted(-1, -1, 1, 1), 2.0, 2.0);
-    painter.setPen(QColor(64, 64, 64, 255));
+    painter.setPen(kChipFrame);
     painter.drawRect(inner);
     painter.restore();
 }

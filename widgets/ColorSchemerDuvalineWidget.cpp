@@ -4,6 +4,7 @@
 #include "CollectionSettings.h"
 #include "FocusMark.h"
 #include "InterfaceFonts.h"
+#include "PickerColors.h"
 #include "RectCorners.h"
 #include "RichToolTip.h"
 #include "SchemeQueries.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr int kFontStep = 2;
 constexpr int kMargin = 12;
 constexpr int kColumnGap = 4;
-const QColor kCaptionBoxColor(99, 99, 99);
 const QString kWideContrastKey = QStringLiteral("harmonizer.palette.scheme.wide.contrast");
 const QString kContrastKey = QStringLiteral("harmonizer.palette.scheme.contrast");
 const QString kWideContrastTipKey
@@ -109,7 +109,7 @@ void ColorSchemerDuvalineWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHints(QPainter::TextAntialiasing);
     for (const auto &[box, text] : m_sections) {
-        painter.fillRect(box, kCaptionBoxColor);
+        painter.fillRect(box, kCaptionBox);
         painter.setPen(Qt::white);
         painter.drawText(box, Qt::AlignCenter, text);
         painter.drawText(box, Qt::AlignCenter, text);

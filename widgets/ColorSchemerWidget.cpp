@@ -8,6 +8,7 @@
 #include "FocusMark.h"
 #include "InterfaceFonts.h"
 #include "LogCategories.h"
+#include "PickerColors.h"
 #include "RectCorners.h"
 #include "RichToolTip.h"
 #include "SchemeQueries.h"
@@ -54,8 +55,6 @@ constexpr QSize kMarkerPlaceholder(9, 9);
 // The keyboard's mark runs over the dividing lines around its chip.
 constexpr int kKeyboardChipMargin = 1;
 
-const QColor kCaptionColor(188, 188, 188);
-const QColor kDividerColor(64, 64, 64);
 const QString kMarkerKey = QStringLiteral("image.complementary.neutral.marker.normal");
 const QString kMarkerSelectedKey = QStringLiteral("image.complementary.neutral.marker.selected");
 const QString kDragHintKey = QStringLiteral("harmonizer.drag.drop.message");
@@ -653,15 +652,15 @@ void ColorSchemerWidget::drawButtons(QPainter &painter, int selectedKind, int ne
         painter.drawImage(m_buttonRects.value(kind),
                           (selected ? m_selectedImages : m_normalImages).value(kind));
         if (selected) {
-            painter.setPen(QColor(255, 255, 255, 12));
+            painter.setPen(kCaptionGlowOuter);
             for (const QPoint &offset : kOuterGlow)
                 painter.drawText(caption.translated(offset), flags, text);
-            painter.setPen(QColor(255, 255, 255, 24));
+            painter.setPen(kCaptionGlowInner);
             for (const QPoint &offset : kInnerGlow)
                 painter.drawText(caption.translated(offset), flags, text);
             painter.setPen(Qt::white);
         } else {
-            painter.setPen(kCaptionColor);
+            painter.setPen(kCaptionGrey);
         }
         painter.drawText(caption, flags, text);
         painter.drawText(caption, flags, text);
@@ -675,7 +674,7 @@ void ColorSchemerWidget::drawChips(QPainter &painter) const
 {
     if (m_chips.empty())
         return;
-    painter.setPen(kDividerColor);
+    painter.setPen(kChipFrame);
     painter.setBrush(Qt::NoBrush);
     QRect block;
     for (const auto &[rect, chip] : m_chips) {

@@ -3,6 +3,7 @@
 #include "ChipDrag.h"
 #include "CollectionSettings.h"
 #include "InterfaceFonts.h"
+#include "PickerColors.h"
 #include "RectCorners.h"
 #include "RichToolTip.h"
 #include "StateStore.h"
@@ -35,7 +36,6 @@ constexpr int kKeyboardChipMargin = 2;
 constexpr int kGroupGap = 10;
 constexpr int kIconTextGap = 8;
 constexpr QSize kIconPlaceholder(16, 16);
-const QColor kChipOutline(64, 64, 64);
 constexpr int kChipLightAlpha = 32;
 constexpr int kChipLightFactor = 150;
 const QString kOpenImageKey = QStringLiteral("image.color.vistral.group.open");
@@ -221,7 +221,7 @@ void ColorVistralViewport::paintGroup(QPainter &painter, qint64 groupId,
         if (!e)
             continue;
         painter.fillRect(chip, e->color);
-        painter.setPen(kChipOutline);
+        painter.setPen(kChipFrame);
         painter.drawRect(chip);
         QColor light = e->color.lighter(kChipLightFactor);
         light.setAlpha(kChipLightAlpha);

@@ -7,6 +7,7 @@
 #include "MainWidget.h"
 #include "MyPaletteWidget.h"
 #include "PaletteModel.h"
+#include "PickerColors.h"
 #include "RectCorners.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
@@ -41,10 +42,6 @@ constexpr QSize kBarPlaceholder(30, 30);
 constexpr QSize kButtonPlaceholder(16, 16);
 constexpr QSize kSliderPlaceholder(21, 7);
 
-const QColor kFrameGray(176, 176, 176);
-constexpr int kFrameOuterAlpha = 24;
-constexpr int kFrameMiddleAlpha = 64;
-constexpr int kFrameInnerAlpha = 192;
 constexpr qreal kFrameOuterRadius = 3;
 constexpr qreal kFrameMiddleRadius = 2;
 
@@ -53,12 +50,6 @@ const QString kBackImageKey = QStringLiteral("image.mypalettefull.back");
 const QString kGrooveKey = QStringLiteral("image.mypalettefull.slider.background");
 const QString kGrooveMaskKey = QStringLiteral("image.mypalettefull.slider.background.mask");
 const QString kHandleKey = QStringLiteral("image.mypalettefull.slider.thumb");
-
-QColor withAlpha(QColor color, int alpha)
-{
-    color.setAlpha(alpha);
-    return color;
-}
 
 } // namespace
 
@@ -208,7 +199,7 @@ void MyPaletteFullWidget::paintCells(QPainter &painter) const
         if (!colors[index])
             painter.drawRect(cellRect(PaletteModel::cellAt(index)));
     }
-    painter.setPen(QPen(kFrameGray, 0));
+    painter.setPen(QPen(kGridFrame, 0));
     for (int index = 0; index < PaletteModel::cellCount; ++index) {
         if (colors[index]) {
             painter.setBrush(*colors[index]);
@@ -232,13 +223,13 @@ void MyPaletteFullWidget::paintGridFrame(QPainter &painter) const
     const int y2 = m_gridRect.bottom();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(withAlpha(kFrameGray, kFrameOuterAlpha));
+    painter.setPen(kGridShadowOuter);
     painter.drawRoundedRect(QRectF(rectFromCorners(x1 - 2, y1 - 2, x2 + 3, y2 + 3)),
                             kFrameOuterRadius, kFrameOuterRadius);
-    painter.setPen(withAlpha(kFrameGray, kFrameMiddleAlpha));
+    painter.setPen(kGridShadowInner);
     painter.drawRoundedRect(QRectF(rectFromCorners(x1 - 1, y1 - 1, x2 + 2, y2 + 2)),
                             kFrameMiddleRadius, kFrameMiddleRadius);
-    painter.setPen(withAlpha(kFrameGray, kFrameInnerAlpha));
+    painter.setPen(kGridFrameLine);
     painter.drawRect(rectFromCorners(x1, y1, x2 + 1, y2 + 1));
 }
 

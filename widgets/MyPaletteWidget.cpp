@@ -13,6 +13,7 @@
 #include "MainWidget.h"
 #include "PaletteChangeCommand.h"
 #include "PaletteFileDialogs.h"
+#include "PickerColors.h"
 #include "RectCorners.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
@@ -59,12 +60,6 @@ constexpr QSize kQuestionIconSize(48, 48);
 constexpr int kUndoLimit = 100;
 const QPoint kNoCell(-1, -1);
 
-const QColor kGridColor(64, 64, 64, 255);
-const QColor kSelectionColor(255, 255, 255, 224);
-const QColor kDropColor(0, 151, 251, 192);
-// The description's placeholder: the text colour at half strength, readable on the dark
-// background, as in the search box.
-const QColor kPlaceholderColor(255, 255, 255, 128);
 const QString kBarImageKey = QStringLiteral("image.widget.bar.background");
 const QString kZoomImageKey = QStringLiteral("image.mypalette.zoom");
 const QString kEraseImageKey = QStringLiteral("image.mypalette.eraser");
@@ -152,7 +147,7 @@ MyPaletteWidget::MyPaletteWidget(QWidget *parent) : QWidget(parent)
     m_descriptionEdit->setFrame(false);
     m_descriptionEdit->setTextMargins(0, 0, 0, 0);
     QPalette editPalette = m_descriptionEdit->palette();
-    editPalette.setBrush(QPalette::All, QPalette::PlaceholderText, QBrush(kPlaceholderColor));
+    editPalette.setBrush(QPalette::All, QPalette::PlaceholderText, QBrush(kPlaceholderWhite));
     m_descriptionEdit->setPalette(editPalette);
     m_descriptionEdit->installEventFilter(this);
     // The edit starts in the unfocused (italic) font.
@@ -476,18 +471,18 @@ void MyPaletteWidget::paintEvent(QPaintEvent *event)
         if (m_model.hasChip(cell))
             painter.fillRect(rect, m_model.colorAt(cell));
         if (grid) {
-            painter.setPen(QPen(kGridColor, 1));
+            painter.setPen(QPen(kChipFrame, 1));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(rect);
         }
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kSelectionColor, kHighlightWidth));
+    painter.setPen(QPen(kSelectionWhite, kHighlightWidth));
     for (const QPoint &cell : m_model.selection())
         painter.drawRect(cellHighlightRect(cell));
     if (PaletteModel::isCell(m_dropCell)) {
-        painter.setPen(QPen(kDropColor, kHighlightWidth));
+        painter.setPen(QPen(kDropBlue, kHighlightWidth));
         painter.drawRect(cellHighlightRect(m_dropCell));
     }
     if (hasFocus())

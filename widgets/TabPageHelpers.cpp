@@ -2,6 +2,7 @@
 
 #include "CardQueries.h"
 #include "FocusMark.h"
+#include "PickerColors.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
 #include "ThemeResources.h"
@@ -22,20 +23,10 @@ namespace Corvane {
 
 namespace {
 
-const QColor kFrameColor(64, 64, 64);
-const QColor kNoteColor(188, 188, 188);
 const QString kEmptySchemeKey = QStringLiteral("harmonizer.scheme.no.colors.message");
 const QString kEmptySchemeEnglish = QStringLiteral("This scheme has no colours for this chip");
-constexpr int kOuterFrameAlpha = 24;
-constexpr int kMiddleFrameAlpha = 48;
 constexpr QSize kBackgroundPlaceholder(16, 16);
 const QString kMainBackgroundKey = QStringLiteral("image.widget.main.background");
-
-QColor withAlpha(QColor color, int alpha)
-{
-    color.setAlpha(alpha);
-    return color;
-}
 
 // The chip of the nearest line above (`step` -1) or below (+1) whose centre is nearest in x.
 int chipOnNeighbourLine(const std::vector<QRect> &chips, int current, int step)
@@ -80,15 +71,15 @@ bool currentChip(const QUuid &collection, DB::ColorEntry &out)
 void drawChipBlockFrame(QPainter &painter, const QRect &grown)
 {
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(withAlpha(kFrameColor, kOuterFrameAlpha));
+    painter.setPen(kChipShadowOuter);
     painter.drawRoundedRect(QRect(QPoint(grown.left() - 2, grown.top() - 2),
                                   QPoint(grown.right() + 1, grown.bottom() + 1)),
                             3, 3, Qt::AbsoluteSize);
-    painter.setPen(withAlpha(kFrameColor, kMiddleFrameAlpha));
+    painter.setPen(kChipShadowInner);
     painter.drawRoundedRect(
         QRect(QPoint(grown.left() - 1, grown.top() - 1), QPoint(grown.right(), grown.bottom())), 2,
         2, Qt::AbsoluteSize);
-    painter.setPen(kFrameColor);
+    painter.setPen(kChipFrame);
     painter.drawRect(
         QRect(QPoint(grown.left(), grown.top()), QPoint(grown.right() - 1, grown.bottom() - 1)));
 }
@@ -99,7 +90,7 @@ void drawSchemeNote(QPainter &painter, const QFont &font, const QRect &area, con
     QFont noteFont = font;
     noteFont.setItalic(true);
     painter.setFont(noteFont);
-    painter.setPen(kNoteColor);
+    painter.setPen(kCaptionGrey);
     const QString shown = painter.fontMetrics().elidedText(text, Qt::ElideRight, area.width());
     const int flags = int(alignment) | Qt::TextSingleLine;
     painter.drawText(area, flags, shown);

@@ -2,6 +2,7 @@
 
 #include "CardQueries.h"
 #include "ChipDrag.h"
+#include "ChipPainter.h"
 #include "CollectionRegistry.h"
 #include "CollectionSettings.h"
 #include "ColorMath.h"
@@ -43,9 +44,6 @@ constexpr int kCardGap = 5;
 constexpr int kSideCardDivisor = 4;
 constexpr int kSideCardReserve = 14;
 constexpr QSize kMtoPlaceholderSize(96, 50);
-constexpr int kChipOutlineLightness = 150;
-constexpr int kChipOutlineAlpha = 32;
-constexpr qreal kSelectionWidth = 2.0;
 // The focus frame takes the place of the current card's outer shadow line, which keeps it
 // inside the widget and clear of the side cards.
 constexpr int kFocusMargin = 2;
@@ -182,25 +180,14 @@ void CardRollerWidget::paintEvent(QPaintEvent *)
     QRect selection;
     for (int card : std::as_const(m_paintOrder))
         paintCard(painter, card, maskMto, currentRow, selection);
-    if (selection.isNull())
-        return;
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kSelectionWhite, kSelectionWidth));
-    painter.drawRect(selection.adjusted(-1, -1, 1, 1));
+    if (!selection.isNull())
+        paintSelection(painter, selection.adjusted(-1, -1, 1, 1));
 }
 
 void CardRollerWidget::paintFrames(QPainter &painter) const
 {
-    painter.setBrush(Qt::NoBrush);
-    for (const QRect &card : m_cardRects) {
-        painter.setPen(kChipShadowOuter);
-        painter.drawRoundedRect(card.adjusted(-2, -2, 1, 1), 3.0, 3.0);
-        painter.setPen(kChipShadowInner);
-        painter.drawRoundedRect(card.adjusted(-1, -1, 0, 0), 2.0, 2.0);
-        painter.setPen(kChipFrame);
-        painter.drawRect(card.adjusted(0, 0, -1, -1));
-    }
+    for (const QRect &card : m_cardRects)
+        paintChipFrame(painter, card);
 }
 
 QString CardRollerWidget::cardTitle(int card) const
@@ -227,14 +214,8 @@ void CardRollerWidget::paintCard(QPainter &painter, int card, bool maskMto, int 
     for (int row = 0; row < chips.size(); ++row) {
         const DB::ColorEntry &entry = page.rows.at(row);
         const QRect chip = chips.at(row);
-        const QColor color(entry.red, entry.green, entry.blue);
-        painter.fillRect(chip, color);
-        if (maskMto && entry.isMto)
-            painter.drawPixmap(chip, scaledMtoPixmap(chip.size()));
-        QColor outline = color.lighter(kChipOutlineLightness);
-        outline.setAlpha(kChipOutlineAlpha);
-        painter.setPen(outline);
-        painter.drawRect(chip.adjusted(0, 0, -1, -1));
+        paintSwatch(painter, chip, QColor(entry.red, entry.green, entry.blue), SwatchEdge::Light,
+                    isMasked(entry, maskMto) ? scaledMtoPixmap(chip.size()) : QPixmap());
         if (row < chips.size() - 1) {
             painter.setPen(kChipFrame);
             painter.drawLine(chip.left(), chip.bottom() + 1, chip.right(), chip.bottom() + 1);

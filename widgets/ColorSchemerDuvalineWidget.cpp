@@ -1,6 +1,7 @@
 #include "ColorSchemerDuvalineWidget.h"
 
 #include "ChipDrag.h"
+#include "ChipPainter.h"
 #include "CollectionSettings.h"
 #include "FocusMark.h"
 #include "InterfaceFonts.h"
@@ -115,8 +116,9 @@ void ColorSchemerDuvalineWidget::paintEvent(QPaintEvent *)
         painter.drawText(box, Qt::AlignCenter, text);
     }
     for (const auto &[chipRect, entry] : m_chips) {
-        painter.fillRect(chipRect, QColor(entry.red, entry.green, entry.blue));
-        drawChipBlockFrame(painter, chipRect.adjusted(-1, -1, 1, 1));
+        paintSwatch(painter, chipRect, QColor(entry.red, entry.green, entry.blue),
+                    SwatchEdge::None);
+        paintChipFrame(painter, chipRect.adjusted(-1, -1, 1, 1));
     }
     if (hasFocus() && m_keyboardChip >= 0 && m_keyboardChip < int(m_chips.size()))
         paintKeyboardChip(painter, m_chipRects.at(size_t(m_keyboardChip)), kKeyboardChipMargin);
@@ -142,14 +144,14 @@ void ColorSchemerDuvalineWidget::drawNote(QPainter &painter, const QUuid &collec
 {
     if (m_chips.size() != size_t(kColumnCount)) {
         const QRect row = m_chipRects.front().united(m_chipRects.back());
-        drawSchemeNote(painter, font(), row, emptySchemeText(collection), Qt::AlignCenter);
+        paintHint(painter, row, emptySchemeText(collection), font(), Qt::AlignCenter);
         return;
     }
     const int fh = QFontMetrics(font()).height();
     const QRect hint = rectFromCorners(rect().left() + kMargin, rect().bottom() - kMargin - fh,
                                        rect().right() - kMargin, rect().bottom() - kMargin);
-    drawSchemeNote(painter, font(), hint, DB::localeString(collection, kDragHintKey),
-                   Qt::AlignLeft | Qt::AlignVCenter);
+    paintHint(painter, hint, DB::localeString(collection, kDragHintKey), font(),
+              Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // The arrow keys go from chip to chip; Insert or Ctrl+Return puts the chip they went to into

@@ -2,6 +2,7 @@
 
 #include "CardQueries.h"
 #include "ChipDrag.h"
+#include "ChipPainter.h"
 #include "CollectionRegistry.h"
 #include "CollectionSettings.h"
 #include "ColorMath.h"
@@ -674,16 +675,12 @@ void ColorSchemerWidget::drawChips(QPainter &painter) const
 {
     if (m_chips.empty())
         return;
-    painter.setPen(kChipFrame);
-    painter.setBrush(Qt::NoBrush);
     QRect block;
     for (const auto &[rect, chip] : m_chips) {
-        painter.fillRect(rect, chip.color);
-        painter.drawLine(rect.right() + 1, rect.top(), rect.right() + 1, rect.bottom() + 1);
-        painter.drawLine(rect.left(), rect.bottom() + 1, rect.right() + 1, rect.bottom() + 1);
+        paintSwatch(painter, rect, chip.color, SwatchEdge::Divided);
         block = block.united(rect);
     }
-    drawChipBlockFrame(painter, block.adjusted(-1, -1, 1, 1));
+    paintChipFrame(painter, block.adjusted(-1, -1, 1, 1));
 }
 
 // Under the chips, the hint to drag them; without chips, the word that the scheme has none
@@ -691,13 +688,13 @@ void ColorSchemerWidget::drawChips(QPainter &painter) const
 void ColorSchemerWidget::drawNote(QPainter &painter, const QUuid &current) const
 {
     if (m_chips.empty()) {
-        drawSchemeNote(painter, font(), m_schemeArea, emptySchemeText(current), Qt::AlignCenter);
+        paintHint(painter, m_schemeArea, emptySchemeText(current), font(), Qt::AlignCenter);
         return;
     }
     const QRect hint(QPoint(m_schemeArea.left(), m_schemeArea.bottom()),
                      QPoint(m_schemeArea.right(), rect().bottom()));
-    drawSchemeNote(painter, font(), hint, DB::localeString(current, kDragHintKey),
-                   Qt::AlignLeft | Qt::AlignVCenter);
+    paintHint(painter, hint, DB::localeString(current, kDragHintKey), font(),
+              Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // The marker follows the caption's text at the marker gap, centred on the caption's line.

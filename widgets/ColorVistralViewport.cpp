@@ -1,9 +1,9 @@
 #include "ColorVistralViewport.h"
 
 #include "ChipDrag.h"
+#include "ChipPainter.h"
 #include "CollectionSettings.h"
 #include "InterfaceFonts.h"
-#include "PickerColors.h"
 #include "RectCorners.h"
 #include "RichToolTip.h"
 #include "StateStore.h"
@@ -36,8 +36,6 @@ constexpr int kKeyboardChipMargin = 2;
 constexpr int kGroupGap = 10;
 constexpr int kIconTextGap = 8;
 constexpr QSize kIconPlaceholder(16, 16);
-constexpr int kChipLightAlpha = 32;
-constexpr int kChipLightFactor = 150;
 const QString kOpenImageKey = QStringLiteral("image.color.vistral.group.open");
 const QString kClosedImageKey = QStringLiteral("image.color.vistral.group.closed");
 
@@ -220,13 +218,7 @@ void ColorVistralViewport::paintGroup(QPainter &painter, qint64 groupId,
         const DB::ColorVistralEntry *e = entry(groupId, entryId);
         if (!e)
             continue;
-        painter.fillRect(chip, e->color);
-        painter.setPen(kChipFrame);
-        painter.drawRect(chip);
-        QColor light = e->color.lighter(kChipLightFactor);
-        light.setAlpha(kChipLightAlpha);
-        painter.setPen(light);
-        painter.drawRect(chip.adjusted(1, 1, -1, -1));
+        paintSwatch(painter, chip, e->color, SwatchEdge::Double);
 
         painter.setFont(nameFont);
         painter.setPen(Qt::white);

@@ -1,6 +1,7 @@
 #include "MyPaletteFullWidget.h"
 
 #include "CardQueries.h"
+#include "ChipPainter.h"
 #include "FocusMark.h"
 #include "ImageButton.h"
 #include "InterfaceFonts.h"
@@ -41,9 +42,6 @@ constexpr int kEmptyOutlineShade = 64;
 constexpr QSize kBarPlaceholder(30, 30);
 constexpr QSize kButtonPlaceholder(16, 16);
 constexpr QSize kSliderPlaceholder(21, 7);
-
-constexpr qreal kFrameOuterRadius = 3;
-constexpr qreal kFrameMiddleRadius = 2;
 
 const QString kBarImageKey = QStringLiteral("image.widget.bar.background");
 const QString kBackImageKey = QStringLiteral("image.mypalettefull.back");
@@ -181,7 +179,7 @@ void MyPaletteFullWidget::paintEvent(QPaintEvent *event)
 // lightness. The chips come last, so that their outlines win on shared edges.
 void MyPaletteFullWidget::paintCells(QPainter &painter) const
 {
-    paintGridFrame(painter);
+    paintGridFrame(painter, m_gridRect);
 
     painter.setRenderHint(QPainter::Antialiasing, false);
     std::array<std::optional<QColor>, PaletteModel::cellCount> colors;
@@ -212,25 +210,6 @@ QRect MyPaletteFullWidget::cellRect(const QPoint &cell) const
 {
     return QRect(m_gridRect.left() + cell.x() * m_cellWidth,
                  m_gridRect.top() + cell.y() * m_cellHeight, m_cellWidth, m_cellHeight);
-}
-
-// Three outlines at falling opacity, the outer two rounded, like a soft shadow.
-void MyPaletteFullWidget::paintGridFrame(QPainter &painter) const
-{
-    const int x1 = m_gridRect.left();
-    const int y1 = m_gridRect.top();
-    const int x2 = m_gridRect.right();
-    const int y2 = m_gridRect.bottom();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(kGridShadowOuter);
-    painter.drawRoundedRect(QRectF(rectFromCorners(x1 - 2, y1 - 2, x2 + 3, y2 + 3)),
-                            kFrameOuterRadius, kFrameOuterRadius);
-    painter.setPen(kGridShadowInner);
-    painter.drawRoundedRect(QRectF(rectFromCorners(x1 - 1, y1 - 1, x2 + 2, y2 + 2)),
-                            kFrameMiddleRadius, kFrameMiddleRadius);
-    painter.setPen(kGridFrameLine);
-    painter.drawRect(rectFromCorners(x1, y1, x2 + 1, y2 + 1));
 }
 
 void MyPaletteFullWidget::mousePressEvent(QMouseEvent *event)

@@ -59,7 +59,6 @@ private:
     static bool storedCellColor(const QPoint &cell, QColor &color);
     // The 24 chips in their frame.
     void paintCells(QPainter &painter) const;
-    void paintGridFrame(QPainter &painter) const;
     void createShortcuts();
     // Undoes (or redoes) a change of the main widget's My Palette and shows the result.
     void stepPaletteHistory(bool undo);

@@ -3,6 +3,7 @@
 #include "CardQueries.h"
 #include "CardRollerWidget.h"
 #include "ChipDrag.h"
+#include "ChipPainter.h"
 #include "CollectionSettings.h"
 #include "ColorMath.h"
 #include "ColorText.h"
@@ -47,7 +48,6 @@ constexpr int kFontStep = 3;
 constexpr int kMargin = 12;
 constexpr int kButtonGap = 4;
 constexpr int kButtonPadding = 2;
-constexpr int kHighlightWidth = 2;
 constexpr int kDropRepaintMargin = 3;
 // The current cell's mark lies inside the cell, clear of the selection outline.
 constexpr int kCurrentCellInset = 3;
@@ -476,15 +476,10 @@ void MyPaletteWidget::paintEvent(QPaintEvent *event)
             painter.drawRect(rect);
         }
     }
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kSelectionWhite, kHighlightWidth));
     for (const QPoint &cell : m_model.selection())
-        painter.drawRect(cellHighlightRect(cell));
-    if (PaletteModel::isCell(m_dropCell)) {
-        painter.setPen(QPen(kDropBlue, kHighlightWidth));
-        painter.drawRect(cellHighlightRect(m_dropCell));
-    }
+        paintSelection(painter, cellHighlightRect(cell));
+    if (PaletteModel::isCell(m_dropCell))
+        paintDropTarget(painter, cellHighlightRect(m_dropCell));
     if (hasFocus())
         paintFocusFrame(painter, currentCellMarkRect());
     paintFocusMark(painter, *this);

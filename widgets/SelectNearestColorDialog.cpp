@@ -1,6 +1,6 @@
 #include "SelectNearestColorDialog.h"
 
-#include "ChipFrame.h"
+#include "ChipPainter.h"
 #include "CollectionSettings.h"
 #include "ColorMath.h"
 #include "FocusMark.h"
@@ -169,7 +169,7 @@ void SelectNearestColorDialog::paintEvent(QPaintEvent *)
     for (int i = 0; i < m_swatchRects.size(); ++i) {
         const DB::ColorEntry &chip = m_chips.at(i);
         const QRect &swatch = m_swatchRects.at(i);
-        painter.fillRect(swatch, QColor(chip.red, chip.green, chip.blue));
+        paintSwatch(painter, swatch, QColor(chip.red, chip.green, chip.blue), SwatchEdge::None);
         if (m_framedChipsBox->isChecked())
             paintChipFrame(painter, swatch);
     }

@@ -1,8 +1,6 @@
 #include "TabPageHelpers.h"
 
 #include "CardQueries.h"
-#include "FocusMark.h"
-#include "PickerColors.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
 #include "ThemeResources.h"
@@ -10,7 +8,6 @@
 #include "WidgetShortcuts.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -68,35 +65,6 @@ bool currentChip(const QUuid &collection, DB::ColorEntry &out)
         && page.isValid() && chipOfCard(page, store.rowIndex(collection), out);
 }
 
-void drawChipBlockFrame(QPainter &painter, const QRect &grown)
-{
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(kChipShadowOuter);
-    painter.drawRoundedRect(QRect(QPoint(grown.left() - 2, grown.top() - 2),
-                                  QPoint(grown.right() + 1, grown.bottom() + 1)),
-                            3, 3, Qt::AbsoluteSize);
-    painter.setPen(kChipShadowInner);
-    painter.drawRoundedRect(
-        QRect(QPoint(grown.left() - 1, grown.top() - 1), QPoint(grown.right(), grown.bottom())), 2,
-        2, Qt::AbsoluteSize);
-    painter.setPen(kChipFrame);
-    painter.drawRect(
-        QRect(QPoint(grown.left(), grown.top()), QPoint(grown.right() - 1, grown.bottom() - 1)));
-}
-
-void drawSchemeNote(QPainter &painter, const QFont &font, const QRect &area, const QString &text,
-                    Qt::Alignment alignment)
-{
-    QFont noteFont = font;
-    noteFont.setItalic(true);
-    painter.setFont(noteFont);
-    painter.setPen(kCaptionGrey);
-    const QString shown = painter.fontMetrics().elidedText(text, Qt::ElideRight, area.width());
-    const int flags = int(alignment) | Qt::TextSingleLine;
-    painter.drawText(area, flags, shown);
-    painter.drawText(area, flags, shown);
-}
-
 QString emptySchemeText(const QUuid &collection)
 {
     return DB::localeString(collection, kEmptySchemeKey, kEmptySchemeEnglish);
@@ -143,13 +111,6 @@ int chipAfterArrowKey(const std::vector<QRect> &chips, int current, int key)
     default:
         return chipOnNeighbourLine(chips, current, 1);
     }
-}
-
-// Two dotted lines side by side, so that the mark stands out on a chip as on the ground.
-void paintKeyboardChip(QPainter &painter, const QRect &chip, int margin)
-{
-    for (int line = margin; line >= margin - 1; --line)
-        paintFocusFrame(painter, chip.adjusted(-line, -line, line, line));
 }
 
 bool hiddenByOwner(const QWidget *page)

@@ -5,6 +5,7 @@
 #include "CardRollerKeyboardTest.h"
 #include "CardRollerTest.h"
 #include "ChipArrivalTest.h"
+#include "ChipStripTest.h"
 #include "ChipToPaletteTest.h"
 #include "CollectionSelectTest.h"
 #include "ColorWheelTest.h"
@@ -28,4 +29,4 @@ TESSARY_TEST_MAIN(QApplication, CardRollerTest, ColorWheelTest, MainWidgetTest, 
                   MoodSelectTest, SearchWidgetTest, TabBarTest, CollectionSelectTest,
                   PaletteExchangeTest, BrokenCollectionWidgetTest, CardRollerKeyboardTest,
                   MyPaletteUndoTest, FocusStopsTest, MyPaletteKeyboardTest, ChipArrivalTest,
-                  ChipToPaletteTest, GoldenImageTest)
+                  ChipToPaletteTest, ChipStripTest, GoldenImageTest)

@@ -20,7 +20,6 @@
 #include "WidgetShortcuts.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -425,15 +424,10 @@ std::vector<QRect> ColorSchemerWidget::chipLineRects(const QRect &area, int line
     return rects;
 }
 
-void ColorSchemerWidget::addChip(const QRect &rect, const QUuid &collection, qint64 pageId,
+void ColorSchemerWidget::addChip(const QRect &rect, const QUuid &collection,
                                  const DB::ColorEntry &entry)
 {
-    SchemeChip chip;
-    chip.collection = collection;
-    chip.pageId = pageId;
-    chip.rowId = entry.id;
-    chip.color = QColor(entry.red, entry.green, entry.blue);
-    m_chips.emplace_back(rect, chip);
+    m_chips.append({rect, collection, entry.id, QColor(entry.red, entry.green, entry.blue)});
 }
 
 // Lays out scheme entries of the colour modes: a line per segment (colour-to-colour) or per
@@ -458,7 +452,7 @@ void ColorSchemerWidget::placeEntries(const SchemeKey &key,
     const std::vector<QRect> rects
         = chipLineRects(m_schemeArea, count / columns, columns, lineOfChip);
     for (size_t i = 0; i < entries.size(); ++i)
-        addChip(rects.at(i), key.collection, entries.at(i).pageId, entries.at(i));
+        addChip(rects.at(i), key.collection, entries.at(i));
 }
 
 SchemeKey ColorSchemerWidget::buildColorToColor(const SchemeKey &key)
@@ -519,7 +513,7 @@ void ColorSchemerWidget::placeCards(const SchemeKey &key, const QList<DB::ColorP
     size_t next = 0;
     for (const DB::ColorPage &card : cards) {
         for (const DB::ColorEntry &entry : card.rows)
-            addChip(rects.at(next++), key.collection, card.id, entry);
+            addChip(rects.at(next++), key.collection, entry);
     }
 }
 
@@ -596,7 +590,7 @@ void ColorSchemerWidget::paintEvent(QPaintEvent *)
     const int neutralSubKind = updateChips(current, kind, store.schemeNeutralSubKind(current));
 
     // The chips may have changed under the keyboard's mark; it stays on the last one.
-    m_keyboardChip = std::min(m_keyboardChip, int(m_chips.size()) - 1);
+    m_keyboardChip = std::min(m_keyboardChip, m_chips.size() - 1);
 
     QPainter painter(this);
     painter.setRenderHints(QPainter::TextAntialiasing);
@@ -604,7 +598,7 @@ void ColorSchemerWidget::paintEvent(QPaintEvent *)
     drawChips(painter);
     drawNote(painter, current);
     if (hasFocus() && m_keyboardChip >= 0)
-        paintKeyboardChip(painter, m_chips.at(size_t(m_keyboardChip)).first, kKeyboardChipMargin);
+        paintKeyboardChip(painter, m_chips.at(m_keyboardChip).rect, kKeyboardChipMargin);
     paintFocusMark(painter, *this);
 }
 
@@ -616,11 +610,9 @@ void ColorSchemerWidget::keyPressEvent(QKeyEvent *event)
         insertKeyboardChip();
         return;
     }
-    std::vector<QRect> rects;
-    for (const auto &[rect, chip] : m_chips)
-        rects.push_back(rect);
-    const int next
-        = arrowKeyStep(*event) != 0 ? chipAfterArrowKey(rects, m_keyboardChip, event->key()) : -1;
+    const int next = arrowKeyStep(*event) != 0
+        ? chipAfterArrowKey(m_chips.rects(), m_keyboardChip, event->key())
+        : -1;
     if (next < 0) {
         QWidget::keyPressEvent(event);
         return;
@@ -631,9 +623,9 @@ void ColorSchemerWidget::keyPressEvent(QKeyEvent *event)
 
 void ColorSchemerWidget::insertKeyboardChip()
 {
-    if (m_keyboardChip < 0 || m_keyboardChip >= int(m_chips.size()))
+    if (m_keyboardChip < 0 || m_keyboardChip >= m_chips.size())
         return;
-    const SchemeChip &chip = m_chips.at(size_t(m_keyboardChip)).second;
+    const StripChip &chip = m_chips.at(m_keyboardChip);
     DB::ColorEntry entry;
     if (DB::loadRowById(chip.collection, chip.rowId, entry) == DB::StatusOk)
         emit insertChipInteractively(chip.collection, entry);
@@ -673,21 +665,17 @@ void ColorSchemerWidget::drawButtons(QPainter &painter, int selectedKind, int ne
 
 void ColorSchemerWidget::drawChips(QPainter &painter) const
 {
-    if (m_chips.empty())
+    if (m_chips.isEmpty())
         return;
-    QRect block;
-    for (const auto &[rect, chip] : m_chips) {
-        paintSwatch(painter, rect, chip.color, SwatchEdge::Divided);
-        block = block.united(rect);
-    }
-    paintChipFrame(painter, block.adjusted(-1, -1, 1, 1));
+    m_chips.paint(painter, SwatchEdge::Divided);
+    paintChipFrame(painter, m_chips.bounds().adjusted(-1, -1, 1, 1));
 }
 
 // Under the chips, the hint to drag them; without chips, the word that the scheme has none
 // for this chip, in their place.
 void ColorSchemerWidget::drawNote(QPainter &painter, const QUuid &current) const
 {
-    if (m_chips.empty()) {
+    if (m_chips.isEmpty()) {
         paintHint(painter, m_schemeArea, emptySchemeText(current), font(), Qt::AlignCenter);
         return;
     }
@@ -718,24 +706,13 @@ int ColorSchemerWidget::hitKind(const QPoint &position) const
     return SchemeNone;
 }
 
-int ColorSchemerWidget::chipAt(const QPoint &position) const
-{
-    if (!m_schemeArea.contains(position))
-        return -1;
-    for (size_t i = 0; i < m_chips.size(); ++i) {
-        if (m_chips.at(i).first.contains(position))
-            return int(i);
-    }
-    return -1;
-}
-
 // The drag carries the chip pressed, wherever the pointer went before the drag began; a chip
 // that no longer loads starts no drag.
 void ColorSchemerWidget::startDragOfPressedChip()
 {
     if (!m_pressedChip)
         return;
-    const SchemeChip chip = *m_pressedChip;
+    const StripChip chip = *m_pressedChip;
     // The drag swallows the button's release.
     m_pressedChip.reset();
     DB::ColorEntry entry;
@@ -751,10 +728,10 @@ void ColorSchemerWidget::mousePressEvent(QMouseEvent *event)
     const int kind = hitKind(position);
     m_pressedChip.reset();
     if (kind == SchemeNone) {
-        m_pressPos = event->globalPosition().toPoint();
-        const int chip = chipAt(position);
+        m_dragStart.press(event->globalPosition().toPoint());
+        const int chip = m_chips.indexAt(position);
         if (chip >= 0)
-            m_pressedChip = m_chips.at(size_t(chip)).second;
+            m_pressedChip = m_chips.at(chip);
         return;
     }
     const StateStore store;
@@ -768,7 +745,6 @@ void ColorSchemerWidget::mousePressEvent(QMouseEvent *event)
 
 void ColorSchemerWidget::mouseReleaseEvent(QMouseEvent *)
 {
-    m_pressPos = QPoint(0, 0);
     m_pressedChip.reset();
 }
 
@@ -777,8 +753,7 @@ void ColorSchemerWidget::mouseMoveEvent(QMouseEvent *event)
     setCursor(Qt::ArrowCursor);
     const QPoint position = event->position().toPoint();
     if (event->buttons() == Qt::LeftButton) {
-        if ((event->globalPosition().toPoint() - m_pressPos).manhattanLength()
-            > QApplication::startDragDistance())
+        if (m_dragStart.reached(event->globalPosition().toPoint()))
             startDragOfPressedChip();
         return;
     }
@@ -799,34 +774,22 @@ void ColorSchemerWidget::enterEvent(QEnterEvent *event)
 // first); a chip shows its colour's tip. Anywhere else any tip hides.
 void ColorSchemerWidget::showHoverToolTip(const QPoint &position)
 {
+    const int kind = hitKind(position);
+    if (kind == SchemeNone) {
+        m_chips.showToolTipAt(this, position);
+        return;
+    }
+    setCursor(Qt::PointingHandCursor);
     const StateStore store;
     const QUuid current = store.uuidOfLastUsedCollection();
-    QString text;
-    QPoint anchor(0, 0);
-    for (int kind : std::as_const(m_schemeKinds)) {
-        if (!m_hitAreas.value(kind).contains(QPointF(position))
-            && !m_captionRects.value(kind).contains(position))
-            continue;
-        setCursor(Qt::PointingHandCursor);
-        anchor = mapToGlobal(m_buttonRects.value(kind).bottomRight());
-        const int shown
-            = kind == Neutral ? int(store.schemeNeutralSubKind(m_schemeCollection)) : kind;
-        QString tip = DB::localeString(current, toolTipKey(shown));
-        if (tip.isEmpty())
-            tip = DB::localeString(m_schemeCollection, toolTipKey(shown));
-        const QString caption = m_captions.value(shown);
-        if (m_shownCaptions.value(shown) != caption && !tip.startsWith(caption))
-            tip = tip.isEmpty() ? caption : caption + QLatin1Char('\n') + tip;
-        text = richToolTip(tip);
-    }
-    const int chip = chipAt(position);
-    if (chip >= 0) {
-        const auto &[rect, schemeChip] = m_chips.at(size_t(chip));
-        // Read on hover only: a scheme shows dozens of chips and is rebuilt at every paint.
-        text = DB::colorTooltipText(schemeChip.collection, schemeChip.rowId, true);
-        anchor = mapToGlobal(rect.topRight());
-    }
-    QToolTip::showText(anchor, text);
+    const int shown = kind == Neutral ? int(store.schemeNeutralSubKind(m_schemeCollection)) : kind;
+    QString tip = DB::localeString(current, toolTipKey(shown));
+    if (tip.isEmpty())
+        tip = DB::localeString(m_schemeCollection, toolTipKey(shown));
+    const QString caption = m_captions.value(shown);
+    if (m_shownCaptions.value(shown) != caption && !tip.startsWith(caption))
+        tip = tip.isEmpty() ? caption : caption + QLatin1Char('\n') + tip;
+    QToolTip::showText(mapToGlobal(m_buttonRects.value(kind).bottomRight()), richToolTip(tip));
 }
 
 // The shortcuts Ctrl+S, Ctrl+digit choose the digit's kind, or toggle the neutral sub-kind

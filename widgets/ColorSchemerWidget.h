@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChipStrip.h"
 #include "Enums.h"
 
 #include <QColor>
@@ -46,15 +47,6 @@ struct CaptionReach
     int right = 0;
 };
 
-// One chip of a scheme, with the collection it comes from.
-struct SchemeChip
-{
-    QUuid collection;
-    qint64 pageId = -1;
-    qint64 rowId = -1;
-    QColor color;
-};
-
 // The colour-schemes tab page for "normal" cards: one button per scheme kind the collection
 // offers, and under them up to three lines of chips of the selected scheme for the current
 // chip or card. The navigation state is read from the state store at every paint; a choice
@@ -80,7 +72,7 @@ public:
     QUuid schemeCollection() const { return m_schemeCollection; }
     const QVector<int> &schemeKinds() const { return m_schemeKinds; }
     // The chips as the last paint built them.
-    const std::vector<std::pair<QRect, SchemeChip>> &chips() const { return m_chips; }
+    const ChipStrip &chips() const { return m_chips; }
     bool complementaryAvailable() const { return m_complementaryAvailable; }
     // The index in chips() of the chip the arrow keys went to; -1 before the first arrow key.
     int keyboardChip() const { return m_keyboardChip; }
@@ -133,8 +125,6 @@ private:
     void switchToScheme(int number);
     int hitKind(const QPoint &position) const;
     void showHoverToolTip(const QPoint &position);
-    // The index in m_chips of the chip under `position`, or -1.
-    int chipAt(const QPoint &position) const;
     void startDragOfPressedChip();
     void insertKeyboardChip();
 
@@ -148,8 +138,7 @@ private:
     void placeEntries(const SchemeKey &key, const std::vector<DB::ColorEntry> &entries,
                       bool byPageOrder);
     void placeCards(const SchemeKey &key, const QList<DB::ColorPage> &cards);
-    void addChip(const QRect &rect, const QUuid &collection, qint64 pageId,
-                 const DB::ColorEntry &entry);
+    void addChip(const QRect &rect, const QUuid &collection, const DB::ColorEntry &entry);
 
     void drawButtons(QPainter &painter, int selectedKind, int neutralSubKind) const;
     void drawChips(QPainter &painter) const;
@@ -172,10 +161,10 @@ private:
     QImage m_markerSelectedImage;
     bool m_complementaryAvailable = false;
     SchemeKey m_shownKey;
-    std::vector<std::pair<QRect, SchemeChip>> m_chips;
-    QPoint m_pressPos;
+    ChipStrip m_chips;
+    DragStart m_dragStart;
     // The chip under the last press, which a drag carries.
-    std::optional<SchemeChip> m_pressedChip;
+    std::optional<StripChip> m_pressedChip;
     int m_keyboardChip = -1;
 };
 

@@ -22,13 +22,13 @@
 #include "ThemeResources.h"
 #include "WidgetShortcuts.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -488,10 +488,11 @@ void MyPaletteWidget::paintEvent(QPaintEvent *event)
 void MyPaletteWidget::mousePressEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
-    m_pressPos = point;
+    m_dragStart.press(event->globalPosition().toPoint());
+    m_pressedCell = cellAt(point);
     if (!m_gridBounds.contains(point))
         return;
-    const QPoint cell = cellAt(point);
+    const QPoint cell = m_pressedCell;
     if (event->buttons() != Qt::LeftButton || !PaletteModel::isCell(cell))
         return;
     m_currentCell = cell;
@@ -504,7 +505,7 @@ void MyPaletteWidget::mousePressEvent(QMouseEvent *event)
 
 void MyPaletteWidget::mouseReleaseEvent(QMouseEvent *)
 {
-    m_pressPos = QPoint(0, 0);
+    m_pressedCell = kNoCell;
 }
 
 void MyPaletteWidget::mouseMoveEvent(QMouseEvent *event)
@@ -512,8 +513,8 @@ void MyPaletteWidget::mouseMoveEvent(QMouseEvent *event)
     const QPoint point = event->position().toPoint();
     if (event->buttons() == Qt::LeftButton) {
         // The drag carries the chip pressed, wherever the pointer went before it began.
-        if ((point - m_pressPos).manhattanLength() > QApplication::startDragDistance())
-            startDragFrom(m_pressPos);
+        if (m_dragStart.reached(event->globalPosition().toPoint()))
+            startDragFrom(m_pressedCell);
         return;
     }
     if (event->buttons() == Qt::NoButton)
@@ -523,9 +524,8 @@ void MyPaletteWidget::mouseMoveEvent(QMouseEvent *event)
 }
 
 // The chip stays in its cell; the drag carries a reference to it.
-void MyPaletteWidget::startDragFrom(const QPoint &point)
+void MyPaletteWidget::startDragFrom(const QPoint &cell)
 {
-    const QPoint cell = cellAt(point);
     if (!m_model.hasChip(cell))
         return;
     const DB::ItemIndex item = m_model.itemAt(cell);

@@ -212,6 +212,16 @@ QRect MyPaletteFullWidget::cellRect(const QPoint &cell) const
                  m_gridRect.top() + cell.y() * m_cellHeight, m_cellWidth, m_cellHeight);
 }
 
+QPoint MyPaletteFullWidget::cellAt(const QPoint &point) const
+{
+    for (int index = 0; index < PaletteModel::cellCount; ++index) {
+        const QPoint cell = PaletteModel::cellAt(index);
+        if (cellRect(cell).contains(point))
+            return cell;
+    }
+    return QPoint(-1, -1);
+}
+
 void MyPaletteFullWidget::mousePressEvent(QMouseEvent *event)
 {
     if (m_zoomColor != QColor(Qt::transparent)) {
@@ -219,13 +229,9 @@ void MyPaletteFullWidget::mousePressEvent(QMouseEvent *event)
         update();
         return;
     }
-    const QPoint point = event->position().toPoint();
-    if (!m_gridRect.contains(point) || m_cellWidth <= 0 || m_cellHeight <= 0)
-        return;
-    const QPoint cell((point.x() - m_gridRect.left()) / m_cellWidth,
-                      (point.y() - m_gridRect.top()) / m_cellHeight);
+    const QPoint cell = cellAt(event->position().toPoint());
     QColor color;
-    if (!storedCellColor(cell, color))
+    if (!PaletteModel::isCell(cell) || !storedCellColor(cell, color))
         return;
     m_zoomColor = color;
     update();

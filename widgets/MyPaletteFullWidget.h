@@ -32,6 +32,8 @@ public:
     // The cell (x = column, y = row) as painted; its outline takes one pixel more right and
     // below, where the next cell's outline lies.
     QRect cellRect(const QPoint &cell) const;
+    // The cell whose rectangle holds `point`, or (-1,-1).
+    QPoint cellAt(const QPoint &point) const;
     QColor zoomColor() const { return m_zoomColor; }
     QSlider *backgroundSlider() const { return m_backgroundSlider; }
     ImageButton *backButton() const { return m_backButton; }

@@ -5,14 +5,11 @@
 #include "ChipPainter.h"
 #include "CollectionRegistry.h"
 #include "CollectionSettings.h"
-#include "ColorMath.h"
 #include "FocusMark.h"
 #include "InterfaceFonts.h"
-#include "LogCategories.h"
 #include "PickerColors.h"
 #include "RectCorners.h"
 #include "RichToolTip.h"
-#include "SchemeQueries.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
 #include "TabPageHelpers.h"
@@ -49,7 +46,6 @@ constexpr int kAreaSideMargin = 24;
 constexpr int kAreaBottomMargin = 32;
 constexpr int kAreaTopGap = 16;
 constexpr int kMaxAreaHeight = 100;
-constexpr int kReservedLines = 3;
 constexpr QSize kButtonPlaceholder(44, 44);
 constexpr QSize kMarkerPlaceholder(9, 9);
 // The keyboard's mark runs over the dividing lines around its chip.
@@ -120,26 +116,12 @@ QRect captionRectAt(int centreX, int top, const QSize &textSize)
     return rectFromCorners(centreX - width / 2, top, centreX + width / 2 - 1, top + height - 1);
 }
 
-// Whether two keys name the same kind for the same chip.
-bool sameChip(const SchemeKey &first, const SchemeKey &second)
-{
-    return first.collection == second.collection && first.kind == second.kind
-        && first.pageIndex == second.pageIndex && first.rowIndex == second.rowIndex;
-}
-
 int otherNeutralSubKind(int stored)
 {
     return stored == TonalNeutral ? ComplementaryNeutral : TonalNeutral;
 }
 
 } // namespace
-
-SchemeKey SchemeKey::reset()
-{
-    SchemeKey key;
-    key.collection = DB::systemWideCollectionUuid();
-    return key;
-}
 
 ColorSchemerWidget::ColorSchemerWidget(QWidget *parent) : QWidget(parent)
 {
@@ -182,9 +164,7 @@ void ColorSchemerWidget::reload(const QUuid &collection)
             }
         }
     }
-    m_shownKey = SchemeKey::reset();
-    m_chips.clear();
-    m_complementaryAvailable = false;
+    m_builder = SchemeChipBuilder(m_schemeCollection);
     m_normalImages.clear();
     m_selectedImages.clear();
     m_captions.clear();
@@ -392,7 +372,8 @@ void ColorSchemerWidget::layoutItems(const QRect &rect)
         m_schemeArea.setTop(rect.top() + captionTop + tallest - 1 + kAreaTopGap);
     }
     // The area's height becomes one more than a multiple of 3, at most 100.
-    while (m_schemeArea.height() > 0 && m_schemeArea.height() % kReservedLines != 0)
+    while (m_schemeArea.height() > 0
+           && m_schemeArea.height() % SchemeChipBuilder::reservedLines != 0)
         m_schemeArea.setBottom(m_schemeArea.bottom() - 1);
     m_schemeArea.setBottom(m_schemeArea.bottom() + 1);
     bool topFirst = true;
@@ -402,145 +383,8 @@ void ColorSchemerWidget::layoutItems(const QRect &rect)
     }
 }
 
-std::vector<QRect> ColorSchemerWidget::chipLineRects(const QRect &area, int lines, int columns,
-                                                     const std::vector<int> &lineOfChip)
-{
-    std::vector<QRect> rects;
-    if (columns <= 0)
-        return rects;
-    const int chipHeight = (area.bottom() - area.top() - 3) / kReservedLines;
-    int chipWidth = (area.right() - area.left()) / columns;
-    while (columns * (chipWidth + 1) + 1 > area.width())
-        --chipWidth;
-    const int firstTop = area.top() + ((kReservedLines - lines) * (chipHeight + 1)) / 2 + 1;
-    int x = area.left() + 1;
-    for (size_t i = 0; i < lineOfChip.size(); ++i) {
-        if (i > 0 && lineOfChip.at(i) != lineOfChip.at(i - 1))
-            x = area.left() + 1;
-        const int y = firstTop + lineOfChip.at(i) * (chipHeight + 1);
-        rects.push_back(rectFromCorners(x, y, x + chipWidth - 1, y + chipHeight - 1));
-        x += chipWidth + 1;
-    }
-    return rects;
-}
-
-void ColorSchemerWidget::addChip(const QRect &rect, const QUuid &collection,
-                                 const DB::ColorEntry &entry)
-{
-    m_chips.append({rect, collection, entry.id, QColor(entry.red, entry.green, entry.blue)});
-}
-
-// Lays out scheme entries of the colour modes: a line per segment (colour-to-colour) or per
-// scheme card (colour-to-card), and only when they fill whole lines of maxChipsOnAPage.
-void ColorSchemerWidget::placeEntries(const SchemeKey &key,
-                                      const std::vector<DB::ColorEntry> &entries, bool byPageOrder)
-{
-    const int columns = CollectionSettings::maxChipsOnAPage(key.collection);
-    const int count = int(entries.size());
-    if (count <= 0 || columns <= 0 || count % columns != 0)
-        return;
-    std::vector<int> lineOfChip;
-    int line = 0;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const DB::ColorEntry &entry = entries.at(i);
-        if (i > 0
-            && (byPageOrder ? entry.pageOrder != entries.at(i - 1).pageOrder
-                            : entry.segment != entries.at(i - 1).segment))
-            ++line;
-        lineOfChip.push_back(line);
-    }
-    const std::vector<QRect> rects
-        = chipLineRects(m_schemeArea, count / columns, columns, lineOfChip);
-    for (size_t i = 0; i < entries.size(); ++i)
-        addChip(rects.at(i), key.collection, entries.at(i));
-}
-
-SchemeKey ColorSchemerWidget::buildColorToColor(const SchemeKey &key)
-{
-    const int kind
-        = key.kind == Neutral ? int(StateStore().schemeNeutralSubKind(key.collection)) : key.kind;
-    SchemeKey output = key;
-    output.kind = kind;
-    if (sameChip(m_shownKey, output))
-        return m_shownKey;
-    m_chips.clear();
-    std::vector<DB::ColorEntry> entries;
-    if (DB::loadSchemeRows(key.collection, kind, key.pageIndex, key.rowIndex, entries)
-        == DB::StatusOk)
-        placeEntries(key, entries, false);
-    return output;
-}
-
-SchemeKey ColorSchemerWidget::buildColorToCard(const SchemeKey &key)
-{
-    m_chips.clear();
-    std::vector<DB::ColorEntry> entries;
-    if (DB::loadSchemePageRows(key.collection, key.kind, key.pageIndex, key.rowIndex, entries)
-        == DB::StatusOk)
-        placeEntries(key, entries, true);
-    return key;
-}
-
-SchemeKey ColorSchemerWidget::buildCardToCard(const SchemeKey &key)
-{
-    int kind = key.kind == Neutral ? key.neutralSubKind : key.kind;
-    m_chips.clear();
-    m_complementaryAvailable = DB::hasComplementaryNeutralScheme(key.collection, key.pageIndex);
-    SchemeKey output = key;
-    if (kind == ComplementaryNeutral && !m_complementaryAvailable) {
-        kind = TonalNeutral;
-        output.neutralSubKind = TonalNeutral;
-    }
-    QList<DB::ColorPage> cards;
-    if (DB::loadSchemePages(key.collection, key.pageIndex, kind, cards) == DB::StatusOk)
-        placeCards(key, cards);
-    return output;
-}
-
-// Each scheme card is one line, its chips in their order on the card.
-void ColorSchemerWidget::placeCards(const SchemeKey &key, const QList<DB::ColorPage> &cards)
-{
-    size_t columns = 0;
-    for (const DB::ColorPage &card : cards)
-        columns = std::max(columns, card.rows.size());
-    if (cards.isEmpty() || columns == 0)
-        return;
-    std::vector<int> lineOfChip;
-    for (int line = 0; line < cards.size(); ++line)
-        lineOfChip.insert(lineOfChip.end(), cards.at(line).rows.size(), line);
-    const std::vector<QRect> rects
-        = chipLineRects(m_schemeArea, int(cards.size()), int(columns), lineOfChip);
-    size_t next = 0;
-    for (const DB::ColorPage &card : cards) {
-        for (const DB::ColorEntry &entry : card.rows)
-            addChip(rects.at(next++), key.collection, entry);
-    }
-}
-
-// Looks the current chip up in the scheme collection by nearest colour; false (and "fake"
-// on the debug output) when that fails.
-bool ColorSchemerWidget::locateInSchemeCollection(const QUuid &current, SchemeKey &key) const
-{
-    DB::ColorEntry chip;
-    QVector<DB::LabEntry> labEntries;
-    QVector<NearestMatch> matches;
-    DB::ColorEntry found;
-    DB::ColorPage card;
-    if (DB::loadRowAt(current, key.pageIndex, key.rowIndex, chip) != DB::StatusOk
-        || DB::loadLabEntries(m_schemeCollection, labEntries) != DB::StatusOk)
-        return false;
-    findNearestColors(labFromColor(QColor(chip.red, chip.green, chip.blue)), labEntries, matches,
-                      1);
-    if (matches.isEmpty()
-        || DB::loadRowById(m_schemeCollection, matches.first().rowId, found) != DB::StatusOk
-        || DB::loadPageById(m_schemeCollection, found.pageId, true, card) != DB::StatusOk)
-        return false;
-    key.collection = m_schemeCollection;
-    key.pageIndex = card.pageIndex;
-    key.rowIndex = found.rowIndex;
-    return true;
-}
-
+// Brings the chips up to date for the navigation state; a neutral sub-kind the card cannot
+// show is stored as the one shown. Returns the neutral sub-kind to draw with.
 int ColorSchemerWidget::updateChips(const QUuid &current, int kind, int neutralSubKind)
 {
     const StateStore store;
@@ -550,36 +394,10 @@ int ColorSchemerWidget::updateChips(const QUuid &current, int kind, int neutralS
     key.neutralSubKind = neutralSubKind;
     key.pageIndex = store.pageIndex(current);
     key.rowIndex = store.rowIndex(current);
-    if (current != m_schemeCollection && !locateInSchemeCollection(current, key))
-        qCDebug(lcSchemes) << "fake";
-
-    const int resolvedKind = key.kind == Neutral ? key.neutralSubKind : key.kind;
-    switch (CollectionSettings::modeCard(key.collection)) {
-    case ModeColorToColor:
-        m_shownKey = buildColorToColor(key);
-        return neutralSubKind;
-    case ModeColorToCard:
-        if (sameChip(m_shownKey, key))
-            return neutralSubKind;
-        m_shownKey = buildColorToCard(key);
-        break;
-    case ModeCardToCard: {
-        const int shownKind
-            = m_shownKey.kind == Neutral ? m_shownKey.neutralSubKind : m_shownKey.kind;
-        if (m_shownKey.collection == key.collection && shownKind == resolvedKind
-            && m_shownKey.pageIndex == key.pageIndex)
-            return neutralSubKind;
-        m_shownKey = buildCardToCard(key);
-        break;
-    }
-    default:
-        return neutralSubKind;
-    }
-    if (m_shownKey.neutralSubKind != neutralSubKind) {
-        store.setSchemeNeutralSubKind(current, m_shownKey.neutralSubKind);
-        return m_shownKey.neutralSubKind;
-    }
-    return neutralSubKind;
+    const int built = m_builder.build(key, m_schemeArea).neutralSubKind;
+    if (built != neutralSubKind)
+        store.setSchemeNeutralSubKind(current, built);
+    return built;
 }
 
 void ColorSchemerWidget::paintEvent(QPaintEvent *)
@@ -590,7 +408,7 @@ void ColorSchemerWidget::paintEvent(QPaintEvent *)
     const int neutralSubKind = updateChips(current, kind, store.schemeNeutralSubKind(current));
 
     // The chips may have changed under the keyboard's mark; it stays on the last one.
-    m_keyboardChip = std::min(m_keyboardChip, m_chips.size() - 1);
+    m_keyboardChip = std::min(m_keyboardChip, chips().size() - 1);
 
     QPainter painter(this);
     painter.setRenderHints(QPainter::TextAntialiasing);
@@ -598,7 +416,7 @@ void ColorSchemerWidget::paintEvent(QPaintEvent *)
     drawChips(painter);
     drawNote(painter, current);
     if (hasFocus() && m_keyboardChip >= 0)
-        paintKeyboardChip(painter, m_chips.at(m_keyboardChip).rect, kKeyboardChipMargin);
+        paintKeyboardChip(painter, chips().at(m_keyboardChip).rect, kKeyboardChipMargin);
     paintFocusMark(painter, *this);
 }
 
@@ -611,7 +429,7 @@ void ColorSchemerWidget::keyPressEvent(QKeyEvent *event)
         return;
     }
     const int next = arrowKeyStep(*event) != 0
-        ? chipAfterArrowKey(m_chips.rects(), m_keyboardChip, event->key())
+        ? chipAfterArrowKey(chips().rects(), m_keyboardChip, event->key())
         : -1;
     if (next < 0) {
         QWidget::keyPressEvent(event);
@@ -623,9 +441,9 @@ void ColorSchemerWidget::keyPressEvent(QKeyEvent *event)
 
 void ColorSchemerWidget::insertKeyboardChip()
 {
-    if (m_keyboardChip < 0 || m_keyboardChip >= m_chips.size())
+    if (m_keyboardChip < 0 || m_keyboardChip >= chips().size())
         return;
-    const StripChip &chip = m_chips.at(m_keyboardChip);
+    const StripChip &chip = chips().at(m_keyboardChip);
     DB::ColorEntry entry;
     if (DB::loadRowById(chip.collection, chip.rowId, entry) == DB::StatusOk)
         emit insertChipInteractively(chip.collection, entry);
@@ -657,7 +475,7 @@ void ColorSchemerWidget::drawButtons(QPainter &painter, int selectedKind, int ne
         }
         painter.drawText(caption, flags, text);
         painter.drawText(caption, flags, text);
-        if (kind == Neutral && m_complementaryAvailable)
+        if (kind == Neutral && complementaryAvailable())
             painter.drawImage(markerRect(shown, selected),
                               selected ? m_markerSelectedImage : m_markerImage);
     }
@@ -665,17 +483,17 @@ void ColorSchemerWidget::drawButtons(QPainter &painter, int selectedKind, int ne
 
 void ColorSchemerWidget::drawChips(QPainter &painter) const
 {
-    if (m_chips.isEmpty())
+    if (chips().isEmpty())
         return;
-    m_chips.paint(painter, SwatchEdge::Divided);
-    paintChipFrame(painter, m_chips.bounds().adjusted(-1, -1, 1, 1));
+    chips().paint(painter, SwatchEdge::Divided);
+    paintChipFrame(painter, chips().bounds().adjusted(-1, -1, 1, 1));
 }
 
 // Under the chips, the hint to drag them; without chips, the word that the scheme has none
 // for this chip, in their place.
 void ColorSchemerWidget::drawNote(QPainter &painter, const QUuid &current) const
 {
-    if (m_chips.isEmpty()) {
+    if (chips().isEmpty()) {
         paintHint(painter, m_schemeArea, emptySchemeText(current), font(), Qt::AlignCenter);
         return;
     }
@@ -729,16 +547,16 @@ void ColorSchemerWidget::mousePressEvent(QMouseEvent *event)
     m_pressedChip.reset();
     if (kind == SchemeNone) {
         m_dragStart.press(event->globalPosition().toPoint());
-        const int chip = m_chips.indexAt(position);
+        const int chip = chips().indexAt(position);
         if (chip >= 0)
-            m_pressedChip = m_chips.at(chip);
+            m_pressedChip = chips().at(chip);
         return;
     }
     const StateStore store;
     const QUuid current = store.uuidOfLastUsedCollection();
     if (store.schemeKind(current) != kind)
         emit schemeKindChangedInteractively(SchemeKind(kind));
-    else if (kind == Neutral && m_complementaryAvailable)
+    else if (kind == Neutral && complementaryAvailable())
         emit schemeNeutralSubKindChangedInteractively(
             SchemeKind(otherNeutralSubKind(store.schemeNeutralSubKind(current))));
 }
@@ -776,7 +594,7 @@ void ColorSchemerWidget::showHoverToolTip(const QPoint &position)
 {
     const int kind = hitKind(position);
     if (kind == SchemeNone) {
-        m_chips.showToolTipAt(this, position);
+        chips().showToolTipAt(this, position);
         return;
     }
     setCursor(Qt::PointingHandCursor);
@@ -810,7 +628,7 @@ void ColorSchemerWidget::switchToScheme(int number)
     }
     if (stored != Neutral)
         emit schemeKindChangedInteractively(Neutral);
-    else if (m_complementaryAvailable)
+    else if (complementaryAvailable())
         emit schemeNeutralSubKindChangedInteractively(
             SchemeKind(otherNeutralSubKind(store.schemeNeutralSubKind(current))));
     else

@@ -2,6 +2,7 @@
 
 #include "ChipStrip.h"
 #include "Enums.h"
+#include "SchemeChipBuilder.h"
 
 #include <QColor>
 #include <QHash>
@@ -25,20 +26,7 @@ namespace Corvane {
 
 namespace DB {
 class ColorEntry;
-class ColorPage;
 } // namespace DB
-
-// The inputs of the chips the schemer holds.
-struct SchemeKey
-{
-    QUuid collection;
-    int kind = SchemeNone;
-    int neutralSubKind = SchemeNone;
-    int pageIndex = -1;
-    int rowIndex = -1;
-
-    static SchemeKey reset();
-};
 
 // How far a button's captions reach left and right of the button's centre, in pixels.
 struct CaptionReach
@@ -72,15 +60,10 @@ public:
     QUuid schemeCollection() const { return m_schemeCollection; }
     const QVector<int> &schemeKinds() const { return m_schemeKinds; }
     // The chips as the last paint built them.
-    const ChipStrip &chips() const { return m_chips; }
-    bool complementaryAvailable() const { return m_complementaryAvailable; }
+    const ChipStrip &chips() const { return m_builder.chips().chips; }
+    bool complementaryAvailable() const { return m_builder.chips().complementaryAvailable; }
     // The index in chips() of the chip the arrow keys went to; -1 before the first arrow key.
     int keyboardChip() const { return m_keyboardChip; }
-
-    // The rectangles of chip lines in `area`: `lines` lines reserved, `columns` wide;
-    // `lineOfChip` gives each chip's line (0-based, ascending); chips are left-aligned.
-    static std::vector<QRect> chipLineRects(const QRect &area, int lines, int columns,
-                                            const std::vector<int> &lineOfChip);
 
 signals:
     void schemeKindChangedInteractively(SchemeKind scheme);
@@ -131,14 +114,6 @@ private:
     // Brings the chips up to date for the navigation state; returns the neutral sub-kind
     // to draw with.
     int updateChips(const QUuid &current, int kind, int neutralSubKind);
-    bool locateInSchemeCollection(const QUuid &current, SchemeKey &key) const;
-    SchemeKey buildColorToColor(const SchemeKey &key);
-    SchemeKey buildColorToCard(const SchemeKey &key);
-    SchemeKey buildCardToCard(const SchemeKey &key);
-    void placeEntries(const SchemeKey &key, const std::vector<DB::ColorEntry> &entries,
-                      bool byPageOrder);
-    void placeCards(const SchemeKey &key, const QList<DB::ColorPage> &cards);
-    void addChip(const QRect &rect, const QUuid &collection, const DB::ColorEntry &entry);
 
     void drawButtons(QPainter &painter, int selectedKind, int neutralSubKind) const;
     void drawChips(QPainter &painter) const;
@@ -159,9 +134,7 @@ private:
     QRect m_schemeArea;
     QImage m_markerImage;
     QImage m_markerSelectedImage;
-    bool m_complementaryAvailable = false;
-    SchemeKey m_shownKey;
-    ChipStrip m_chips;
+    SchemeChipBuilder m_builder;
     DragStart m_dragStart;
     // The chip under the last press, which a drag carries.
     std::optional<StripChip> m_pressedChip;

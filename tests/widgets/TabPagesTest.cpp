@@ -188,41 +188,6 @@ void TabPagesTest::schemerLayout()
     QCOMPARE(area.right(), kPageSize.width() - 25);
 }
 
-void TabPagesTest::chipLines_data()
-{
-    QTest::addColumn<int>("lines");
-    QTest::addColumn<int>("columns");
-    QTest::addColumn<QVector<int>>("lineOfChip");
-    QTest::addColumn<QVector<QRect>>("expected");
-
-    const QRect area(QPoint(24, 88), QPoint(539, 187));
-    // g = 32; w = (516 - 1) / 4 - 1 = 127.
-    QTest::newRow("three lines fill the area")
-        << 3 << 4 << QVector<int> {0, 1, 2}
-        << QVector<QRect> {QRect(25, 89, 127, 32), QRect(25, 122, 127, 32),
-                           QRect(25, 155, 127, 32)};
-    QTest::newRow("two lines start half a line lower")
-        << 2 << 4 << QVector<int> {0, 0, 1}
-        << QVector<QRect> {QRect(25, 105, 127, 32), QRect(153, 105, 127, 32),
-                           QRect(25, 138, 127, 32)};
-    QTest::newRow("one line in the middle")
-        << 1 << 2 << QVector<int> {0, 0}
-        << QVector<QRect> {QRect(25, 122, 256, 32), QRect(282, 122, 256, 32)};
-}
-
-void TabPagesTest::chipLines()
-{
-    QFETCH(int, lines);
-    QFETCH(int, columns);
-    QFETCH(QVector<int>, lineOfChip);
-    QFETCH(QVector<QRect>, expected);
-    const QRect area(QPoint(24, 88), QPoint(539, 187));
-    const std::vector<QRect> rects = ColorSchemerWidget::chipLineRects(
-        area, lines, columns, std::vector<int>(lineOfChip.begin(), lineOfChip.end()));
-    QCOMPARE(QVector<QRect>(rects.begin(), rects.end()), expected);
-    QCOMPARE(rects.back().bottom() <= area.bottom() - 1, true);
-}
-
 // Colour-to-colour: chips only when the entries fill whole lines of maxChipsOnAPage; a new
 // line for each segment.
 void TabPagesTest::colorToColor_data()

@@ -17,6 +17,7 @@
 #include "MyPaletteTest.h"
 #include "MyPaletteUndoTest.h"
 #include "PaletteExchangeTest.h"
+#include "SchemeChipBuilderTest.h"
 #include "SearchWidgetTest.h"
 #include "TabBarTest.h"
 #include "TabPagesTest.h"
@@ -29,4 +30,4 @@ TESSARY_TEST_MAIN(QApplication, CardRollerTest, ColorWheelTest, MainWidgetTest, 
                   MoodSelectTest, SearchWidgetTest, TabBarTest, CollectionSelectTest,
                   PaletteExchangeTest, BrokenCollectionWidgetTest, CardRollerKeyboardTest,
                   MyPaletteUndoTest, FocusStopsTest, MyPaletteKeyboardTest, ChipArrivalTest,
-                  ChipToPaletteTest, ChipStripTest, GoldenImageTest)
+                  ChipToPaletteTest, ChipStripTest, SchemeChipBuilderTest, GoldenImageTest)

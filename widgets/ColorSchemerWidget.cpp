@@ -312,6 +312,8 @@ void ColorSchemerWidget::layoutItems(const QRect &rect)
     m_captionRects.clear();
     m_captionTextRects.clear();
     const QFontMetrics metrics(font());
+    // The layout's own letters: c is the widest button image, h the tallest, and d (below) the
+    // left edge of the button being placed.
     const int c = m_maxImageWidth;
     const int h = m_maxImageHeight;
     const int captionTop = h + kButtonTop + kCaptionGap;

@@ -130,6 +130,11 @@ QString interfaceFontFamily()
     return font.family;
 }
 
+void forgetInterfaceFont()
+{
+    interfaceFont() = InterfaceFont();
+}
+
 QFont cachedFont(const QString &family, int pointSize, int weight, bool italic, int letterSpacing,
                  int stretch)
 {

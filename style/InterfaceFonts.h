@@ -27,6 +27,9 @@ QFont boldFont(int sizeStep = 2);
 
 // The chosen interface family; chosen from the theme's preference list on first use.
 QString interfaceFontFamily();
+// Forgets the chosen family, so that the next font is chosen again from the theme found then;
+// for a process that changes its database folder, as a test does.
+void forgetInterfaceFont();
 
 // The font for these values, made once and kept for the life of the process.
 QFont cachedFont(const QString &family, int pointSize, int weight, bool italic, int letterSpacing,

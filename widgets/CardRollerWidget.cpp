@@ -2,6 +2,7 @@
 
 #include "CardQueries.h"
 #include "ChipDrag.h"
+#include "ChipPainter.h"
 #include "CollectionRegistry.h"
 #include "CollectionSettings.h"
 #include "ColorMath.h"
@@ -10,6 +11,7 @@
 #include "FocusMark.h"
 #include "InterfaceFonts.h"
 #include "MainWidget.h"
+#include "PickerColors.h"
 #include "RectCorners.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
@@ -17,12 +19,12 @@
 #include "ThemeResources.h"
 #include "WidgetShortcuts.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -42,17 +44,10 @@ constexpr int kCardGap = 5;
 constexpr int kSideCardDivisor = 4;
 constexpr int kSideCardReserve = 14;
 constexpr QSize kMtoPlaceholderSize(96, 50);
-constexpr int kChipOutlineLightness = 150;
-constexpr int kChipOutlineAlpha = 32;
-constexpr qreal kSelectionWidth = 2.0;
 // The focus frame takes the place of the current card's outer shadow line, which keeps it
 // inside the widget and clear of the side cards.
 constexpr int kFocusMargin = 2;
 
-const QColor kFrameShadowOuter(64, 64, 64, 24);
-const QColor kFrameShadowInner(64, 64, 64, 48);
-const QColor kFrameLine(64, 64, 64, 255);
-const QColor kSelectionColor(255, 255, 255, 224);
 const QString kMtoImageKey = QStringLiteral("image.mto");
 // Tall and deep glyphs, so that every title fits the measured line.
 const QString kTitleSample = QStringLiteral("\u0102\u0081g");
@@ -178,32 +173,23 @@ void CardRollerWidget::paintEvent(QPaintEvent *)
     const bool maskMto = mtoMasked();
     const int currentRow = StateStore().rowIndex(collection);
     if (!loadShownPages(collection)) {
-        for (QVector<QRect> &chips : m_chipRects)
+        for (ChipStrip &chips : m_chips)
             chips.clear();
         return;
     }
+    for (int card = 0; card < kCardCount; ++card)
+        m_chips[card] = cardChips(card, collection);
     QRect selection;
     for (int card : std::as_const(m_paintOrder))
         paintCard(painter, card, maskMto, currentRow, selection);
-    if (selection.isNull())
-        return;
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kSelectionColor, kSelectionWidth));
-    painter.drawRect(selection.adjusted(-1, -1, 1, 1));
+    if (!selection.isNull())
+        paintSelection(painter, selection.adjusted(-1, -1, 1, 1));
 }
 
 void CardRollerWidget::paintFrames(QPainter &painter) const
 {
-    painter.setBrush(Qt::NoBrush);
-    for (const QRect &card : m_cardRects) {
-        painter.setPen(kFrameShadowOuter);
-        painter.drawRoundedRect(card.adjusted(-2, -2, 1, 1), 3.0, 3.0);
-        painter.setPen(kFrameShadowInner);
-        painter.drawRoundedRect(card.adjusted(-1, -1, 0, 0), 2.0, 2.0);
-        painter.setPen(kFrameLine);
-        painter.drawRect(card.adjusted(0, 0, -1, -1));
-    }
+    for (const QRect &card : m_cardRects)
+        paintChipFrame(painter, card);
 }
 
 QString CardRollerWidget::cardTitle(int card) const
@@ -214,8 +200,27 @@ QString CardRollerWidget::cardTitle(int card) const
     return title.isEmpty() ? QString::number(page.pageIndex) : title;
 }
 
+ChipStrip CardRollerWidget::cardChips(int card, const QUuid &collection) const
+{
+    const std::vector<DB::ColorEntry> &rows = m_shownPages.at(card).rows;
+    const QVector<QRect> rects = chipLayout(m_cardRects.at(card), int(rows.size()));
+    ChipStrip chips;
+    for (int row = 0; row < rects.size(); ++row) {
+        const DB::ColorEntry &entry = rows.at(size_t(row));
+        chips.append(
+            {rects.at(row), collection, entry.id, QColor(entry.red, entry.green, entry.blue)});
+    }
+    return chips;
+}
+
+QVector<QRect> CardRollerWidget::chipRects(int card) const
+{
+    const std::vector<QRect> rects = m_chips.at(card).rects();
+    return QVector<QRect>(rects.cbegin(), rects.cend());
+}
+
 void CardRollerWidget::paintCard(QPainter &painter, int card, bool maskMto, int currentRow,
-                                 QRect &selection)
+                                 QRect &selection) const
 {
     const DB::ColorPage &page = m_shownPages.at(card);
     const QRect titleRect = m_titleRects.at(card);
@@ -224,22 +229,15 @@ void CardRollerWidget::paintCard(QPainter &painter, int card, bool maskMto, int 
         titleRect, Qt::AlignCenter | Qt::TextSingleLine,
         painter.fontMetrics().elidedText(cardTitle(card), Qt::ElideRight, titleRect.width()));
 
-    const QRect cardRect = m_cardRects.at(card);
-    m_chipRects[card] = chipLayout(cardRect, int(page.rows.size()));
-    const QVector<QRect> &chips = m_chipRects.at(card);
+    const ChipStrip &chips = m_chips.at(card);
     for (int row = 0; row < chips.size(); ++row) {
-        const DB::ColorEntry &entry = page.rows.at(row);
-        const QRect chip = chips.at(row);
-        const QColor color(entry.red, entry.green, entry.blue);
-        painter.fillRect(chip, color);
-        if (maskMto && entry.isMto)
-            painter.drawPixmap(chip, scaledMtoPixmap(chip.size()));
-        QColor outline = color.lighter(kChipOutlineLightness);
-        outline.setAlpha(kChipOutlineAlpha);
-        painter.setPen(outline);
-        painter.drawRect(chip.adjusted(0, 0, -1, -1));
+        const DB::ColorEntry &entry = page.rows.at(size_t(row));
+        const QRect chip = chips.at(row).rect;
+        paintSwatch(painter, chip, chips.at(row).color, SwatchEdge::Light,
+                    isMasked(entry, maskMto) ? scaledMtoPixmap(chip.size()) : QPixmap());
+        // The line between a chip and the next.
         if (row < chips.size() - 1) {
-            painter.setPen(kFrameLine);
+            painter.setPen(kChipFrame);
             painter.drawLine(chip.left(), chip.bottom() + 1, chip.right(), chip.bottom() + 1);
         }
         if (card == MiddleCard && entry.rowIndex == currentRow)
@@ -260,13 +258,10 @@ QPixmap CardRollerWidget::scaledMtoPixmap(const QSize &chipSize) const
 CardRollerWidget::ChipHit CardRollerWidget::chipAt(const QPoint &position) const
 {
     for (int card : m_paintOrder) {
-        if (!m_cardRects.at(card).contains(position))
-            continue;
-        const QVector<QRect> &chips = m_chipRects.at(card);
-        for (int row = 0; row < chips.size(); ++row) {
-            if (chips.at(row).contains(position))
-                return {card, row};
-        }
+        const int row
+            = m_cardRects.at(card).contains(position) ? m_chips.at(card).indexAt(position) : -1;
+        if (row >= 0)
+            return {card, row};
     }
     return {};
 }
@@ -282,7 +277,7 @@ void CardRollerWidget::mousePressEvent(QMouseEvent *event)
     QToolTip::hideText();
     if (event->buttons() != Qt::LeftButton)
         return;
-    m_pressPos = event->globalPosition().toPoint();
+    m_dragStart.press(event->globalPosition().toPoint());
     const bool maskMto = mtoMasked();
     const ChipHit hit = chipAt(event->position().toPoint());
     rememberPressedChip(hit);
@@ -301,35 +296,25 @@ void CardRollerWidget::mousePressEvent(QMouseEvent *event)
 
 void CardRollerWidget::mouseReleaseEvent(QMouseEvent *)
 {
-    m_pressPos = QPoint();
     m_pressedChip.reset();
 }
 
 void CardRollerWidget::mouseMoveEvent(QMouseEvent *event)
 {
     if (event->buttons() == Qt::LeftButton) {
-        if ((event->globalPosition().toPoint() - m_pressPos).manhattanLength()
-            > QApplication::startDragDistance())
+        if (m_dragStart.reached(event->globalPosition().toPoint()))
             startDragOfPressedChip();
         return;
     }
     if (event->buttons() != Qt::NoButton)
         return;
-    const ChipHit hit = chipAt(event->position().toPoint());
-    if (hit.card < 0) {
-        if (QToolTip::isVisible())
-            QToolTip::hideText();
-        return;
-    }
-    if (isMaskedChip(hit, mtoMasked())) {
+    // A chip behind the made-to-order overlay shows nothing of itself.
+    const QPoint position = event->position().toPoint();
+    const ChipHit hit = chipAt(position);
+    if (hit.card < 0 || isMaskedChip(hit, mtoMasked()))
         QToolTip::hideText();
-        return;
-    }
-    const QUuid collection = StateStore().uuidOfLastUsedCollection();
-    const DB::ColorEntry &entry = m_shownPages.at(hit.card).rows.at(hit.row);
-    const QRect chip = m_chipRects.at(hit.card).at(hit.row);
-    QToolTip::showText(mapToGlobal(chip.topRight()),
-                       DB::colorTooltipText(collection, entry.id, true), this);
+    else
+        m_chips.at(hit.card).showToolTipAt(this, position);
 }
 
 void CardRollerWidget::wheelEvent(QWheelEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChipStrip.h"
 #include "ColorEntry.h"
 #include "ColorPage.h"
 #include "Enums.h"
@@ -39,7 +40,8 @@ public:
     // The dotted frame around the current card while the roller has the keyboard focus.
     QRect focusRect() const { return m_focusRect; }
     // The chips of a card as the last paint laid them out, in row order.
-    const QVector<QRect> &chipRects(int card) const { return m_chipRects.at(card); }
+    const ChipStrip &chips(int card) const { return m_chips.at(card); }
+    QVector<QRect> chipRects(int card) const;
     // The pages the last paint showed.
     const DB::ColorPage &shownPage(int card) const { return m_shownPages.at(card); }
 
@@ -92,7 +94,10 @@ private:
     // Loads the middle page and its neighbours; false when one of them does not load.
     bool loadShownPages(const QUuid &collection);
     void paintFrames(QPainter &painter) const;
-    void paintCard(QPainter &painter, int card, bool maskMto, int currentRow, QRect &selection);
+    // The chips of the shown page of `card`, laid out in its card rectangle.
+    ChipStrip cardChips(int card, const QUuid &collection) const;
+    void paintCard(QPainter &painter, int card, bool maskMto, int currentRow,
+                   QRect &selection) const;
     QString cardTitle(int card) const;
     QPixmap scaledMtoPixmap(const QSize &chipSize) const;
     ChipHit chipAt(const QPoint &position) const;
@@ -127,8 +132,8 @@ private:
     QRect m_dropArea;
     QRect m_focusRect;
     std::array<QRect, kCardCount> m_titleRects;
-    std::array<QVector<QRect>, kCardCount> m_chipRects;
-    QPoint m_pressPos;
+    std::array<ChipStrip, kCardCount> m_chips;
+    DragStart m_dragStart;
     std::optional<DB::ColorEntry> m_pressedChip;
 };
 

@@ -1,9 +1,11 @@
 #include "ColorSchemerDuvalineWidget.h"
 
 #include "ChipDrag.h"
+#include "ChipPainter.h"
 #include "CollectionSettings.h"
 #include "FocusMark.h"
 #include "InterfaceFonts.h"
+#include "PickerColors.h"
 #include "RectCorners.h"
 #include "RichToolTip.h"
 #include "SchemeQueries.h"
@@ -13,7 +15,6 @@
 #include "ThemeResources.h"
 #include "WidgetShortcuts.h"
 
-#include <QApplication>
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -29,7 +30,6 @@ namespace {
 constexpr int kFontStep = 2;
 constexpr int kMargin = 12;
 constexpr int kColumnGap = 4;
-const QColor kCaptionBoxColor(99, 99, 99);
 const QString kWideContrastKey = QStringLiteral("harmonizer.palette.scheme.wide.contrast");
 const QString kContrastKey = QStringLiteral("harmonizer.palette.scheme.contrast");
 const QString kWideContrastTipKey
@@ -92,13 +92,18 @@ void ColorSchemerDuvalineWidget::loadChips(const QUuid &collection)
     const StateStore store;
     std::vector<DB::ColorEntry> entries;
     m_chips.clear();
+    m_entries.clear();
     if (DB::loadContrastSchemeRows(collection, store.pageIndex(collection),
                                    store.rowIndex(collection), entries)
             != DB::StatusOk
         || entries.size() != size_t(kColumnCount))
         return;
-    for (size_t i = 0; i < entries.size(); ++i)
-        m_chips.emplace_back(m_chipRects.at(i), entries.at(i));
+    m_entries = entries;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const DB::ColorEntry &entry = entries.at(i);
+        m_chips.append(
+            {m_chipRects.at(i), collection, entry.id, QColor(entry.red, entry.green, entry.blue)});
+    }
 }
 
 void ColorSchemerDuvalineWidget::paintEvent(QPaintEvent *)
@@ -109,63 +114,49 @@ void ColorSchemerDuvalineWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHints(QPainter::TextAntialiasing);
     for (const auto &[box, text] : m_sections) {
-        painter.fillRect(box, kCaptionBoxColor);
+        painter.fillRect(box, kCaptionBox);
         painter.setPen(Qt::white);
         painter.drawText(box, Qt::AlignCenter, text);
         painter.drawText(box, Qt::AlignCenter, text);
     }
-    for (const auto &[chipRect, entry] : m_chips) {
-        painter.fillRect(chipRect, QColor(entry.red, entry.green, entry.blue));
-        drawChipBlockFrame(painter, chipRect.adjusted(-1, -1, 1, 1));
-    }
-    if (hasFocus() && m_keyboardChip >= 0 && m_keyboardChip < int(m_chips.size()))
-        paintKeyboardChip(painter, m_chipRects.at(size_t(m_keyboardChip)), kKeyboardChipMargin);
+    m_chips.paint(painter, SwatchEdge::None);
+    for (const StripChip &chip : m_chips)
+        paintChipFrame(painter, chip.rect.adjusted(-1, -1, 1, 1));
+    if (hasFocus() && m_keyboardChip >= 0 && m_keyboardChip < m_chips.size())
+        paintKeyboardChip(painter, m_chips.at(m_keyboardChip).rect, kKeyboardChipMargin);
 
     drawNote(painter, collection);
     paintFocusMark(painter, *this);
-}
-
-int ColorSchemerDuvalineWidget::chipAt(const QPoint &position) const
-{
-    if (m_chips.size() != size_t(kColumnCount))
-        return -1;
-    for (size_t i = 0; i < m_chipRects.size(); ++i) {
-        if (m_chipRects.at(i).contains(position))
-            return int(i);
-    }
-    return -1;
 }
 
 // Under the chips, the hint to drag them; without chips, the word that the scheme has none
 // for this chip, across the chips' row.
 void ColorSchemerDuvalineWidget::drawNote(QPainter &painter, const QUuid &collection) const
 {
-    if (m_chips.size() != size_t(kColumnCount)) {
+    if (m_chips.isEmpty()) {
         const QRect row = m_chipRects.front().united(m_chipRects.back());
-        drawSchemeNote(painter, font(), row, emptySchemeText(collection), Qt::AlignCenter);
+        paintHint(painter, row, emptySchemeText(collection), font(), Qt::AlignCenter);
         return;
     }
     const int fh = QFontMetrics(font()).height();
     const QRect hint = rectFromCorners(rect().left() + kMargin, rect().bottom() - kMargin - fh,
                                        rect().right() - kMargin, rect().bottom() - kMargin);
-    drawSchemeNote(painter, font(), hint, DB::localeString(collection, kDragHintKey),
-                   Qt::AlignLeft | Qt::AlignVCenter);
+    paintHint(painter, hint, DB::localeString(collection, kDragHintKey), font(),
+              Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // The arrow keys go from chip to chip; Insert or Ctrl+Return puts the chip they went to into
 // My Palette.
 void ColorSchemerDuvalineWidget::keyPressEvent(QKeyEvent *event)
 {
-    const bool chipsShown = m_chips.size() == size_t(kColumnCount);
     if (isInsertChipKey(*event)) {
-        if (chipsShown && m_keyboardChip >= 0)
-            emit insertChipInteractively(StateStore().uuidOfLastUsedCollection(),
-                                         m_chips.at(size_t(m_keyboardChip)).second);
+        if (m_keyboardChip >= 0 && m_keyboardChip < m_chips.size())
+            emit insertChipInteractively(m_chips.at(m_keyboardChip).collection,
+                                         m_entries.at(size_t(m_keyboardChip)));
         return;
     }
-    const std::vector<QRect> rects(m_chipRects.cbegin(), m_chipRects.cend());
-    const int next = chipsShown && arrowKeyStep(*event) != 0
-        ? chipAfterArrowKey(rects, m_keyboardChip, event->key())
+    const int next = arrowKeyStep(*event) != 0
+        ? chipAfterArrowKey(m_chips.rects(), m_keyboardChip, event->key())
         : -1;
     if (next < 0) {
         QWidget::keyPressEvent(event);
@@ -179,16 +170,15 @@ void ColorSchemerDuvalineWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->buttons() != Qt::LeftButton)
         return;
-    m_pressPos = event->globalPosition().toPoint();
+    m_dragStart.press(event->globalPosition().toPoint());
     m_pressedChip.reset();
-    const int chip = chipAt(event->position().toPoint());
+    const int chip = m_chips.indexAt(event->position().toPoint());
     if (chip >= 0)
-        m_pressedChip = m_chips.at(size_t(chip)).second;
+        m_pressedChip = m_entries.at(size_t(chip));
 }
 
 void ColorSchemerDuvalineWidget::mouseReleaseEvent(QMouseEvent *)
 {
-    m_pressPos = QPoint(0, 0);
     m_pressedChip.reset();
 }
 
@@ -198,9 +188,7 @@ void ColorSchemerDuvalineWidget::mouseMoveEvent(QMouseEvent *event)
     const QPoint position = event->position().toPoint();
     if (event->buttons() == Qt::LeftButton) {
         // The drag carries the chip pressed, wherever the pointer went before it began.
-        if (m_pressedChip
-            && (event->globalPosition().toPoint() - m_pressPos).manhattanLength()
-                > QApplication::startDragDistance()) {
+        if (m_pressedChip && m_dragStart.reached(event->globalPosition().toPoint())) {
             const DB::ColorEntry chip = *m_pressedChip;
             // The drag swallows the button's release.
             m_pressedChip.reset();
@@ -221,27 +209,21 @@ void ColorSchemerDuvalineWidget::enterEvent(QEnterEvent *event)
         showToolTip(event->position().toPoint());
 }
 
+// A caption box explains its scheme; a chip shows its colour's tip. Anywhere else any tip
+// hides.
 void ColorSchemerDuvalineWidget::showToolTip(const QPoint &position)
 {
-    QString text;
-    QPoint anchor(0, 0);
     for (size_t i = 0; i < m_captionRects.size(); ++i) {
         const QRect &box = m_captionRects.at(i);
         if (!box.contains(position))
             continue;
         const QString key = i == kMiddleColumn ? kContrastTipKey : kWideContrastTipKey;
-        text = richToolTip(DB::localeString(StateStore().uuidOfLastUsedCollection(), key));
-        anchor = mapToGlobal(box.topRight());
-        QToolTip::showText(anchor, text);
+        QToolTip::showText(
+            mapToGlobal(box.topRight()),
+            richToolTip(DB::localeString(StateStore().uuidOfLastUsedCollection(), key)));
         return;
     }
-    const int chip = chipAt(position);
-    if (chip >= 0) {
-        text = DB::colorTooltipText(StateStore().uuidOfLastUsedCollection(),
-                                    m_chips.at(size_t(chip)).second.id, true);
-        anchor = mapToGlobal(m_chipRects.at(size_t(chip)).topRight());
-    }
-    QToolTip::showText(anchor, text);
+    m_chips.showToolTipAt(this, position);
 }
 
 } // namespace Corvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChipStrip.h"
 #include "ColorEntry.h"
 
 #include <QPoint>
@@ -35,7 +36,7 @@ public:
     QRect chipRect(int column) const { return m_chipRects.at(size_t(column)); }
     const std::vector<std::pair<QRect, QString>> &sections() const { return m_sections; }
     // The chips as the last paint found them: three or none.
-    const std::vector<std::pair<QRect, DB::ColorEntry>> &chips() const { return m_chips; }
+    const ChipStrip &chips() const { return m_chips; }
     // The column of the chip the arrow keys went to; -1 before the first arrow key.
     int keyboardChip() const { return m_keyboardChip; }
 
@@ -61,15 +62,15 @@ private:
     void loadChips(const QUuid &collection);
     void showToolTip(const QPoint &position);
     void drawNote(QPainter &painter, const QUuid &collection) const;
-    // The column of the chip on show under `position`, or -1.
-    int chipAt(const QPoint &position) const;
 
     std::array<QString, kColumnCount> m_captionTexts;
     std::array<QRect, kColumnCount> m_captionRects;
     std::array<QRect, kColumnCount> m_chipRects;
     std::vector<std::pair<QRect, QString>> m_sections;
-    std::vector<std::pair<QRect, DB::ColorEntry>> m_chips;
-    QPoint m_pressPos;
+    ChipStrip m_chips;
+    // The proposals the chips show, in column order, as a drag or My Palette takes them.
+    std::vector<DB::ColorEntry> m_entries;
+    DragStart m_dragStart;
     // The chip under the last press, which a drag carries.
     std::optional<DB::ColorEntry> m_pressedChip;
     int m_keyboardChip = -1;

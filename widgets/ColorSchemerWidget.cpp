@@ -2,15 +2,14 @@
 
 #include "CardQueries.h"
 #include "ChipDrag.h"
+#include "ChipPainter.h"
 #include "CollectionRegistry.h"
 #include "CollectionSettings.h"
-#include "ColorMath.h"
 #include "FocusMark.h"
 #include "InterfaceFonts.h"
-#include "LogCategories.h"
+#include "PickerColors.h"
 #include "RectCorners.h"
 #include "RichToolTip.h"
-#include "SchemeQueries.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
 #include "TabPageHelpers.h"
@@ -18,7 +17,6 @@
 #include "WidgetShortcuts.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -48,14 +46,11 @@ constexpr int kAreaSideMargin = 24;
 constexpr int kAreaBottomMargin = 32;
 constexpr int kAreaTopGap = 16;
 constexpr int kMaxAreaHeight = 100;
-constexpr int kReservedLines = 3;
 constexpr QSize kButtonPlaceholder(44, 44);
 constexpr QSize kMarkerPlaceholder(9, 9);
 // The keyboard's mark runs over the dividing lines around its chip.
 constexpr int kKeyboardChipMargin = 1;
 
-const QColor kCaptionColor(188, 188, 188);
-const QColor kDividerColor(64, 64, 64);
 const QString kMarkerKey = QStringLiteral("image.complementary.neutral.marker.normal");
 const QString kMarkerSelectedKey = QStringLiteral("image.complementary.neutral.marker.selected");
 const QString kDragHintKey = QStringLiteral("harmonizer.drag.drop.message");
@@ -121,26 +116,12 @@ QRect captionRectAt(int centreX, int top, const QSize &textSize)
     return rectFromCorners(centreX - width / 2, top, centreX + width / 2 - 1, top + height - 1);
 }
 
-// Whether two keys name the same kind for the same chip.
-bool sameChip(const SchemeKey &first, const SchemeKey &second)
-{
-    return first.collection == second.collection && first.kind == second.kind
-        && first.pageIndex == second.pageIndex && first.rowIndex == second.rowIndex;
-}
-
 int otherNeutralSubKind(int stored)
 {
     return stored == TonalNeutral ? ComplementaryNeutral : TonalNeutral;
 }
 
 } // namespace
-
-SchemeKey SchemeKey::reset()
-{
-    SchemeKey key;
-    key.collection = DB::systemWideCollectionUuid();
-    return key;
-}
 
 ColorSchemerWidget::ColorSchemerWidget(QWidget *parent) : QWidget(parent)
 {
@@ -183,9 +164,7 @@ void ColorSchemerWidget::reload(const QUuid &collection)
             }
         }
     }
-    m_shownKey = SchemeKey::reset();
-    m_chips.clear();
-    m_complementaryAvailable = false;
+    m_builder = SchemeChipBuilder(m_schemeCollection);
     m_normalImages.clear();
     m_selectedImages.clear();
     m_captions.clear();
@@ -333,6 +312,8 @@ void ColorSchemerWidget::layoutItems(const QRect &rect)
     m_captionRects.clear();
     m_captionTextRects.clear();
     const QFontMetrics metrics(font());
+    // The layout's own letters: c is the widest button image, h the tallest, and d (below) the
+    // left edge of the button being placed.
     const int c = m_maxImageWidth;
     const int h = m_maxImageHeight;
     const int captionTop = h + kButtonTop + kCaptionGap;
@@ -393,7 +374,8 @@ void ColorSchemerWidget::layoutItems(const QRect &rect)
         m_schemeArea.setTop(rect.top() + captionTop + tallest - 1 + kAreaTopGap);
     }
     // The area's height becomes one more than a multiple of 3, at most 100.
-    while (m_schemeArea.height() > 0 && m_schemeArea.height() % kReservedLines != 0)
+    while (m_schemeArea.height() > 0
+           && m_schemeArea.height() % SchemeChipBuilder::reservedLines != 0)
         m_schemeArea.setBottom(m_schemeArea.bottom() - 1);
     m_schemeArea.setBottom(m_schemeArea.bottom() + 1);
     bool topFirst = true;
@@ -403,150 +385,8 @@ void ColorSchemerWidget::layoutItems(const QRect &rect)
     }
 }
 
-std::vector<QRect> ColorSchemerWidget::chipLineRects(const QRect &area, int lines, int columns,
-                                                     const std::vector<int> &lineOfChip)
-{
-    std::vector<QRect> rects;
-    if (columns <= 0)
-        return rects;
-    const int chipHeight = (area.bottom() - area.top() - 3) / kReservedLines;
-    int chipWidth = (area.right() - area.left()) / columns;
-    while (columns * (chipWidth + 1) + 1 > area.width())
-        --chipWidth;
-    const int firstTop = area.top() + ((kReservedLines - lines) * (chipHeight + 1)) / 2 + 1;
-    int x = area.left() + 1;
-    for (size_t i = 0; i < lineOfChip.size(); ++i) {
-        if (i > 0 && lineOfChip.at(i) != lineOfChip.at(i - 1))
-            x = area.left() + 1;
-        const int y = firstTop + lineOfChip.at(i) * (chipHeight + 1);
-        rects.push_back(rectFromCorners(x, y, x + chipWidth - 1, y + chipHeight - 1));
-        x += chipWidth + 1;
-    }
-    return rects;
-}
-
-void ColorSchemerWidget::addChip(const QRect &rect, const QUuid &collection, qint64 pageId,
-                                 const DB::ColorEntry &entry)
-{
-    SchemeChip chip;
-    chip.collection = collection;
-    chip.pageId = pageId;
-    chip.rowId = entry.id;
-    chip.color = QColor(entry.red, entry.green, entry.blue);
-    m_chips.emplace_back(rect, chip);
-}
-
-// Lays out scheme entries of the colour modes: a line per segment (colour-to-colour) or per
-// scheme card (colour-to-card), and only when they fill whole lines of maxChipsOnAPage.
-void ColorSchemerWidget::placeEntries(const SchemeKey &key,
-                                      const std::vector<DB::ColorEntry> &entries, bool byPageOrder)
-{
-    const int columns = CollectionSettings::maxChipsOnAPage(key.collection);
-    const int count = int(entries.size());
-    if (count <= 0 || columns <= 0 || count % columns != 0)
-        return;
-    std::vector<int> lineOfChip;
-    int line = 0;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const DB::ColorEntry &entry = entries.at(i);
-        if (i > 0
-            && (byPageOrder ? entry.pageOrder != entries.at(i - 1).pageOrder
-                            : entry.segment != entries.at(i - 1).segment))
-            ++line;
-        lineOfChip.push_back(line);
-    }
-    const std::vector<QRect> rects
-        = chipLineRects(m_schemeArea, count / columns, columns, lineOfChip);
-    for (size_t i = 0; i < entries.size(); ++i)
-        addChip(rects.at(i), key.collection, entries.at(i).pageId, entries.at(i));
-}
-
-SchemeKey ColorSchemerWidget::buildColorToColor(const SchemeKey &key)
-{
-    const int kind
-        = key.kind == Neutral ? int(StateStore().schemeNeutralSubKind(key.collection)) : key.kind;
-    SchemeKey output = key;
-    output.kind = kind;
-    if (sameChip(m_shownKey, output))
-        return m_shownKey;
-    m_chips.clear();
-    std::vector<DB::ColorEntry> entries;
-    if (DB::loadSchemeRows(key.collection, kind, key.pageIndex, key.rowIndex, entries)
-        == DB::StatusOk)
-        placeEntries(key, entries, false);
-    return output;
-}
-
-SchemeKey ColorSchemerWidget::buildColorToCard(const SchemeKey &key)
-{
-    m_chips.clear();
-    std::vector<DB::ColorEntry> entries;
-    if (DB::loadSchemePageRows(key.collection, key.kind, key.pageIndex, key.rowIndex, entries)
-        == DB::StatusOk)
-        placeEntries(key, entries, true);
-    return key;
-}
-
-SchemeKey ColorSchemerWidget::buildCardToCard(const SchemeKey &key)
-{
-    int kind = key.kind == Neutral ? key.neutralSubKind : key.kind;
-    m_chips.clear();
-    m_complementaryAvailable = DB::hasComplementaryNeutralScheme(key.collection, key.pageIndex);
-    SchemeKey output = key;
-    if (kind == ComplementaryNeutral && !m_complementaryAvailable) {
-        kind = TonalNeutral;
-        output.neutralSubKind = TonalNeutral;
-    }
-    QList<DB::ColorPage> cards;
-    if (DB::loadSchemePages(key.collection, key.pageIndex, kind, cards) == DB::StatusOk)
-        placeCards(key, cards);
-    return output;
-}
-
-// Each scheme card is one line, its chips in their order on the card.
-void ColorSchemerWidget::placeCards(const SchemeKey &key, const QList<DB::ColorPage> &cards)
-{
-    size_t columns = 0;
-    for (const DB::ColorPage &card : cards)
-        columns = std::max(columns, card.rows.size());
-    if (cards.isEmpty() || columns == 0)
-        return;
-    std::vector<int> lineOfChip;
-    for (int line = 0; line < cards.size(); ++line)
-        lineOfChip.insert(lineOfChip.end(), cards.at(line).rows.size(), line);
-    const std::vector<QRect> rects
-        = chipLineRects(m_schemeArea, int(cards.size()), int(columns), lineOfChip);
-    size_t next = 0;
-    for (const DB::ColorPage &card : cards) {
-        for (const DB::ColorEntry &entry : card.rows)
-            addChip(rects.at(next++), key.collection, card.id, entry);
-    }
-}
-
-// Looks the current chip up in the scheme collection by nearest colour; false (and "fake"
-// on the debug output) when that fails.
-bool ColorSchemerWidget::locateInSchemeCollection(const QUuid &current, SchemeKey &key) const
-{
-    DB::ColorEntry chip;
-    QVector<DB::LabEntry> labEntries;
-    QVector<NearestMatch> matches;
-    DB::ColorEntry found;
-    DB::ColorPage card;
-    if (DB::loadRowAt(current, key.pageIndex, key.rowIndex, chip) != DB::StatusOk
-        || DB::loadLabEntries(m_schemeCollection, labEntries) != DB::StatusOk)
-        return false;
-    findNearestColors(labFromColor(QColor(chip.red, chip.green, chip.blue)), labEntries, matches,
-                      1);
-    if (matches.isEmpty()
-        || DB::loadRowById(m_schemeCollection, matches.first().rowId, found) != DB::StatusOk
-        || DB::loadPageById(m_schemeCollection, found.pageId, true, card) != DB::StatusOk)
-        return false;
-    key.collection = m_schemeCollection;
-    key.pageIndex = card.pageIndex;
-    key.rowIndex = found.rowIndex;
-    return true;
-}
-
+// Brings the chips up to date for the navigation state; a neutral sub-kind the card cannot
+// show is stored as the one shown. Returns the neutral sub-kind to draw with.
 int ColorSchemerWidget::updateChips(const QUuid &current, int kind, int neutralSubKind)
 {
     const StateStore store;
@@ -556,36 +396,10 @@ int ColorSchemerWidget::updateChips(const QUuid &current, int kind, int neutralS
     key.neutralSubKind = neutralSubKind;
     key.pageIndex = store.pageIndex(current);
     key.rowIndex = store.rowIndex(current);
-    if (current != m_schemeCollection && !locateInSchemeCollection(current, key))
-        qCDebug(lcSchemes) << "fake";
-
-    const int resolvedKind = key.kind == Neutral ? key.neutralSubKind : key.kind;
-    switch (CollectionSettings::modeCard(key.collection)) {
-    case ModeColorToColor:
-        m_shownKey = buildColorToColor(key);
-        return neutralSubKind;
-    case ModeColorToCard:
-        if (sameChip(m_shownKey, key))
-            return neutralSubKind;
-        m_shownKey = buildColorToCard(key);
-        break;
-    case ModeCardToCard: {
-        const int shownKind
-            = m_shownKey.kind == Neutral ? m_shownKey.neutralSubKind : m_shownKey.kind;
-        if (m_shownKey.collection == key.collection && shownKind == resolvedKind
-            && m_shownKey.pageIndex == key.pageIndex)
-            return neutralSubKind;
-        m_shownKey = buildCardToCard(key);
-        break;
-    }
-    default:
-        return neutralSubKind;
-    }
-    if (m_shownKey.neutralSubKind != neutralSubKind) {
-        store.setSchemeNeutralSubKind(current, m_shownKey.neutralSubKind);
-        return m_shownKey.neutralSubKind;
-    }
-    return neutralSubKind;
+    const int built = m_builder.build(key, m_schemeArea).neutralSubKind;
+    if (built != neutralSubKind)
+        store.setSchemeNeutralSubKind(current, built);
+    return built;
 }
 
 void ColorSchemerWidget::paintEvent(QPaintEvent *)
@@ -596,7 +410,7 @@ void ColorSchemerWidget::paintEvent(QPaintEvent *)
     const int neutralSubKind = updateChips(current, kind, store.schemeNeutralSubKind(current));
 
     // The chips may have changed under the keyboard's mark; it stays on the last one.
-    m_keyboardChip = std::min(m_keyboardChip, int(m_chips.size()) - 1);
+    m_keyboardChip = std::min(m_keyboardChip, chips().size() - 1);
 
     QPainter painter(this);
     painter.setRenderHints(QPainter::TextAntialiasing);
@@ -604,7 +418,7 @@ void ColorSchemerWidget::paintEvent(QPaintEvent *)
     drawChips(painter);
     drawNote(painter, current);
     if (hasFocus() && m_keyboardChip >= 0)
-        paintKeyboardChip(painter, m_chips.at(size_t(m_keyboardChip)).first, kKeyboardChipMargin);
+        paintKeyboardChip(painter, chips().at(m_keyboardChip).rect, kKeyboardChipMargin);
     paintFocusMark(painter, *this);
 }
 
@@ -616,11 +430,9 @@ void ColorSchemerWidget::keyPressEvent(QKeyEvent *event)
         insertKeyboardChip();
         return;
     }
-    std::vector<QRect> rects;
-    for (const auto &[rect, chip] : m_chips)
-        rects.push_back(rect);
-    const int next
-        = arrowKeyStep(*event) != 0 ? chipAfterArrowKey(rects, m_keyboardChip, event->key()) : -1;
+    const int next = arrowKeyStep(*event) != 0
+        ? chipAfterArrowKey(chips().rects(), m_keyboardChip, event->key())
+        : -1;
     if (next < 0) {
         QWidget::keyPressEvent(event);
         return;
@@ -631,9 +443,9 @@ void ColorSchemerWidget::keyPressEvent(QKeyEvent *event)
 
 void ColorSchemerWidget::insertKeyboardChip()
 {
-    if (m_keyboardChip < 0 || m_keyboardChip >= int(m_chips.size()))
+    if (m_keyboardChip < 0 || m_keyboardChip >= chips().size())
         return;
-    const SchemeChip &chip = m_chips.at(size_t(m_keyboardChip)).second;
+    const StripChip &chip = chips().at(m_keyboardChip);
     DB::ColorEntry entry;
     if (DB::loadRowById(chip.collection, chip.rowId, entry) == DB::StatusOk)
         emit insertChipInteractively(chip.collection, entry);
@@ -653,19 +465,19 @@ void ColorSchemerWidget::drawButtons(QPainter &painter, int selectedKind, int ne
         painter.drawImage(m_buttonRects.value(kind),
                           (selected ? m_selectedImages : m_normalImages).value(kind));
         if (selected) {
-            painter.setPen(QColor(255, 255, 255, 12));
+            painter.setPen(kCaptionGlowOuter);
             for (const QPoint &offset : kOuterGlow)
                 painter.drawText(caption.translated(offset), flags, text);
-            painter.setPen(QColor(255, 255, 255, 24));
+            painter.setPen(kCaptionGlowInner);
             for (const QPoint &offset : kInnerGlow)
                 painter.drawText(caption.translated(offset), flags, text);
             painter.setPen(Qt::white);
         } else {
-            painter.setPen(kCaptionColor);
+            painter.setPen(kCaptionGrey);
         }
         painter.drawText(caption, flags, text);
         painter.drawText(caption, flags, text);
-        if (kind == Neutral && m_complementaryAvailable)
+        if (kind == Neutral && complementaryAvailable())
             painter.drawImage(markerRect(shown, selected),
                               selected ? m_markerSelectedImage : m_markerImage);
     }
@@ -673,32 +485,24 @@ void ColorSchemerWidget::drawButtons(QPainter &painter, int selectedKind, int ne
 
 void ColorSchemerWidget::drawChips(QPainter &painter) const
 {
-    if (m_chips.empty())
+    if (chips().isEmpty())
         return;
-    painter.setPen(kDividerColor);
-    painter.setBrush(Qt::NoBrush);
-    QRect block;
-    for (const auto &[rect, chip] : m_chips) {
-        painter.fillRect(rect, chip.color);
-        painter.drawLine(rect.right() + 1, rect.top(), rect.right() + 1, rect.bottom() + 1);
-        painter.drawLine(rect.left(), rect.bottom() + 1, rect.right() + 1, rect.bottom() + 1);
-        block = block.united(rect);
-    }
-    drawChipBlockFrame(painter, block.adjusted(-1, -1, 1, 1));
+    chips().paint(painter, SwatchEdge::Divided);
+    paintChipFrame(painter, chips().bounds().adjusted(-1, -1, 1, 1));
 }
 
 // Under the chips, the hint to drag them; without chips, the word that the scheme has none
 // for this chip, in their place.
 void ColorSchemerWidget::drawNote(QPainter &painter, const QUuid &current) const
 {
-    if (m_chips.empty()) {
-        drawSchemeNote(painter, font(), m_schemeArea, emptySchemeText(current), Qt::AlignCenter);
+    if (chips().isEmpty()) {
+        paintHint(painter, m_schemeArea, emptySchemeText(current), font(), Qt::AlignCenter);
         return;
     }
     const QRect hint(QPoint(m_schemeArea.left(), m_schemeArea.bottom()),
                      QPoint(m_schemeArea.right(), rect().bottom()));
-    drawSchemeNote(painter, font(), hint, DB::localeString(current, kDragHintKey),
-                   Qt::AlignLeft | Qt::AlignVCenter);
+    paintHint(painter, hint, DB::localeString(current, kDragHintKey), font(),
+              Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // The marker follows the caption's text at the marker gap, centred on the caption's line.
@@ -722,24 +526,13 @@ int ColorSchemerWidget::hitKind(const QPoint &position) const
     return SchemeNone;
 }
 
-int ColorSchemerWidget::chipAt(const QPoint &position) const
-{
-    if (!m_schemeArea.contains(position))
-        return -1;
-    for (size_t i = 0; i < m_chips.size(); ++i) {
-        if (m_chips.at(i).first.contains(position))
-            return int(i);
-    }
-    return -1;
-}
-
 // The drag carries the chip pressed, wherever the pointer went before the drag began; a chip
 // that no longer loads starts no drag.
 void ColorSchemerWidget::startDragOfPressedChip()
 {
     if (!m_pressedChip)
         return;
-    const SchemeChip chip = *m_pressedChip;
+    const StripChip chip = *m_pressedChip;
     // The drag swallows the button's release.
     m_pressedChip.reset();
     DB::ColorEntry entry;
@@ -755,24 +548,23 @@ void ColorSchemerWidget::mousePressEvent(QMouseEvent *event)
     const int kind = hitKind(position);
     m_pressedChip.reset();
     if (kind == SchemeNone) {
-        m_pressPos = event->globalPosition().toPoint();
-        const int chip = chipAt(position);
+        m_dragStart.press(event->globalPosition().toPoint());
+        const int chip = chips().indexAt(position);
         if (chip >= 0)
-            m_pressedChip = m_chips.at(size_t(chip)).second;
+            m_pressedChip = chips().at(chip);
         return;
     }
     const StateStore store;
     const QUuid current = store.uuidOfLastUsedCollection();
     if (store.schemeKind(current) != kind)
         emit schemeKindChangedInteractively(SchemeKind(kind));
-    else if (kind == Neutral && m_complementaryAvailable)
+    else if (kind == Neutral && complementaryAvailable())
         emit schemeNeutralSubKindChangedInteractively(
             SchemeKind(otherNeutralSubKind(store.schemeNeutralSubKind(current))));
 }
 
 void ColorSchemerWidget::mouseReleaseEvent(QMouseEvent *)
 {
-    m_pressPos = QPoint(0, 0);
     m_pressedChip.reset();
 }
 
@@ -781,8 +573,7 @@ void ColorSchemerWidget::mouseMoveEvent(QMouseEvent *event)
     setCursor(Qt::ArrowCursor);
     const QPoint position = event->position().toPoint();
     if (event->buttons() == Qt::LeftButton) {
-        if ((event->globalPosition().toPoint() - m_pressPos).manhattanLength()
-            > QApplication::startDragDistance())
+        if (m_dragStart.reached(event->globalPosition().toPoint()))
             startDragOfPressedChip();
         return;
     }
@@ -803,34 +594,22 @@ void ColorSchemerWidget::enterEvent(QEnterEvent *event)
 // first); a chip shows its colour's tip. Anywhere else any tip hides.
 void ColorSchemerWidget::showHoverToolTip(const QPoint &position)
 {
+    const int kind = hitKind(position);
+    if (kind == SchemeNone) {
+        chips().showToolTipAt(this, position);
+        return;
+    }
+    setCursor(Qt::PointingHandCursor);
     const StateStore store;
     const QUuid current = store.uuidOfLastUsedCollection();
-    QString text;
-    QPoint anchor(0, 0);
-    for (int kind : std::as_const(m_schemeKinds)) {
-        if (!m_hitAreas.value(kind).contains(QPointF(position))
-            && !m_captionRects.value(kind).contains(position))
-            continue;
-        setCursor(Qt::PointingHandCursor);
-        anchor = mapToGlobal(m_buttonRects.value(kind).bottomRight());
-        const int shown
-            = kind == Neutral ? int(store.schemeNeutralSubKind(m_schemeCollection)) : kind;
-        QString tip = DB::localeString(current, toolTipKey(shown));
-        if (tip.isEmpty())
-            tip = DB::localeString(m_schemeCollection, toolTipKey(shown));
-        const QString caption = m_captions.value(shown);
-        if (m_shownCaptions.value(shown) != caption && !tip.startsWith(caption))
-            tip = tip.isEmpty() ? caption : caption + QLatin1Char('\n') + tip;
-        text = richToolTip(tip);
-    }
-    const int chip = chipAt(position);
-    if (chip >= 0) {
-        const auto &[rect, schemeChip] = m_chips.at(size_t(chip));
-        // Read on hover only: a scheme shows dozens of chips and is rebuilt at every paint.
-        text = DB::colorTooltipText(schemeChip.collection, schemeChip.rowId, true);
-        anchor = mapToGlobal(rect.topRight());
-    }
-    QToolTip::showText(anchor, text);
+    const int shown = kind == Neutral ? int(store.schemeNeutralSubKind(m_schemeCollection)) : kind;
+    QString tip = DB::localeString(current, toolTipKey(shown));
+    if (tip.isEmpty())
+        tip = DB::localeString(m_schemeCollection, toolTipKey(shown));
+    const QString caption = m_captions.value(shown);
+    if (m_shownCaptions.value(shown) != caption && !tip.startsWith(caption))
+        tip = tip.isEmpty() ? caption : caption + QLatin1Char('\n') + tip;
+    QToolTip::showText(mapToGlobal(m_buttonRects.value(kind).bottomRight()), richToolTip(tip));
 }
 
 // The shortcuts Ctrl+S, Ctrl+digit choose the digit's kind, or toggle the neutral sub-kind
@@ -851,7 +630,7 @@ void ColorSchemerWidget::switchToScheme(int number)
     }
     if (stored != Neutral)
         emit schemeKindChangedInteractively(Neutral);
-    else if (m_complementaryAvailable)
+    else if (complementaryAvailable())
         emit schemeNeutralSubKindChangedInteractively(
             SchemeKind(otherNeutralSubKind(store.schemeNeutralSubKind(current))));
     else

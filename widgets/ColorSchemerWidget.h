@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ChipStrip.h"
 #include "Enums.h"
+#include "SchemeChipBuilder.h"
 
 #include <QColor>
 #include <QHash>
@@ -24,35 +26,13 @@ namespace Corvane {
 
 namespace DB {
 class ColorEntry;
-class ColorPage;
 } // namespace DB
-
-// The inputs of the chips the schemer holds.
-struct SchemeKey
-{
-    QUuid collection;
-    int kind = SchemeNone;
-    int neutralSubKind = SchemeNone;
-    int pageIndex = -1;
-    int rowIndex = -1;
-
-    static SchemeKey reset();
-};
 
 // How far a button's captions reach left and right of the button's centre, in pixels.
 struct CaptionReach
 {
     int left = 0;
     int right = 0;
-};
-
-// One chip of a scheme, with the collection it comes from.
-struct SchemeChip
-{
-    QUuid collection;
-    qint64 pageId = -1;
-    qint64 rowId = -1;
-    QColor color;
 };
 
 // The colour-schemes tab page for "normal" cards: one button per scheme kind the collection
@@ -80,15 +60,10 @@ public:
     QUuid schemeCollection() const { return m_schemeCollection; }
     const QVector<int> &schemeKinds() const { return m_schemeKinds; }
     // The chips as the last paint built them.
-    const std::vector<std::pair<QRect, SchemeChip>> &chips() const { return m_chips; }
-    bool complementaryAvailable() const { return m_complementaryAvailable; }
+    const ChipStrip &chips() const { return m_builder.chips().chips; }
+    bool complementaryAvailable() const { return m_builder.chips().complementaryAvailable; }
     // The index in chips() of the chip the arrow keys went to; -1 before the first arrow key.
     int keyboardChip() const { return m_keyboardChip; }
-
-    // The rectangles of chip lines in `area`: `lines` lines reserved, `columns` wide;
-    // `lineOfChip` gives each chip's line (0-based, ascending); chips are left-aligned.
-    static std::vector<QRect> chipLineRects(const QRect &area, int lines, int columns,
-                                            const std::vector<int> &lineOfChip);
 
 signals:
     void schemeKindChangedInteractively(SchemeKind scheme);
@@ -133,23 +108,12 @@ private:
     void switchToScheme(int number);
     int hitKind(const QPoint &position) const;
     void showHoverToolTip(const QPoint &position);
-    // The index in m_chips of the chip under `position`, or -1.
-    int chipAt(const QPoint &position) const;
     void startDragOfPressedChip();
     void insertKeyboardChip();
 
     // Brings the chips up to date for the navigation state; returns the neutral sub-kind
     // to draw with.
     int updateChips(const QUuid &current, int kind, int neutralSubKind);
-    bool locateInSchemeCollection(const QUuid &current, SchemeKey &key) const;
-    SchemeKey buildColorToColor(const SchemeKey &key);
-    SchemeKey buildColorToCard(const SchemeKey &key);
-    SchemeKey buildCardToCard(const SchemeKey &key);
-    void placeEntries(const SchemeKey &key, const std::vector<DB::ColorEntry> &entries,
-                      bool byPageOrder);
-    void placeCards(const SchemeKey &key, const QList<DB::ColorPage> &cards);
-    void addChip(const QRect &rect, const QUuid &collection, qint64 pageId,
-                 const DB::ColorEntry &entry);
 
     void drawButtons(QPainter &painter, int selectedKind, int neutralSubKind) const;
     void drawChips(QPainter &painter) const;
@@ -170,12 +134,10 @@ private:
     QRect m_schemeArea;
     QImage m_markerImage;
     QImage m_markerSelectedImage;
-    bool m_complementaryAvailable = false;
-    SchemeKey m_shownKey;
-    std::vector<std::pair<QRect, SchemeChip>> m_chips;
-    QPoint m_pressPos;
+    SchemeChipBuilder m_builder;
+    DragStart m_dragStart;
     // The chip under the last press, which a drag carries.
-    std::optional<SchemeChip> m_pressedChip;
+    std::optional<StripChip> m_pressedChip;
     int m_keyboardChip = -1;
 };
 

@@ -1,6 +1,7 @@
 #include "ColorVistralViewport.h"
 
 #include "ChipDrag.h"
+#include "ChipPainter.h"
 #include "CollectionSettings.h"
 #include "InterfaceFonts.h"
 #include "RectCorners.h"
@@ -10,7 +11,6 @@
 #include "ThemeResources.h"
 #include "VistralQueries.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QMap>
 #include <QMouseEvent>
@@ -35,9 +35,6 @@ constexpr int kKeyboardChipMargin = 2;
 constexpr int kGroupGap = 10;
 constexpr int kIconTextGap = 8;
 constexpr QSize kIconPlaceholder(16, 16);
-const QColor kChipOutline(64, 64, 64);
-constexpr int kChipLightAlpha = 32;
-constexpr int kChipLightFactor = 150;
 const QString kOpenImageKey = QStringLiteral("image.color.vistral.group.open");
 const QString kClosedImageKey = QStringLiteral("image.color.vistral.group.closed");
 
@@ -73,7 +70,7 @@ void ColorVistralViewport::reload(const QUuid &collection)
     m_groupOrder.clear();
     m_openStates.clear();
     m_groupRects.clear();
-    m_entryRects.clear();
+    m_strips.clear();
     DB::loadVistralGroups(collection, m_groups);
 
     const StateStore store;
@@ -106,6 +103,13 @@ const DB::ColorVistralEntry *ColorVistralViewport::entry(qint64 groupId, qint64 
     return nullptr;
 }
 
+const ChipStrip &ColorVistralViewport::chips(qint64 groupId) const
+{
+    static const ChipStrip none;
+    const auto it = m_strips.constFind(groupId);
+    return it == m_strips.cend() ? none : *it;
+}
+
 QRect ColorVistralViewport::groupRect(qint64 groupId) const
 {
     for (const auto &[rect, id] : m_groupRects) {
@@ -132,8 +136,7 @@ void ColorVistralViewport::layoutContent()
 {
     m_layingOut = true;
     m_groupRects.clear();
-    for (auto &rects : m_entryRects)
-        rects.clear();
+    m_strips.clear();
     int y = 0;
     for (qint64 id : std::as_const(m_groupOrder)) {
         const QRect rect = layoutGroup(id, y);
@@ -149,7 +152,8 @@ QRect ColorVistralViewport::layoutGroup(qint64 groupId, int top)
 {
     const DB::ColorVistralGroup &g = *group(groupId);
     const int w = width();
-    const QSize chipSize = CollectionSettings::colorVistralChipSize(currentCollection());
+    const QUuid collection = currentCollection();
+    const QSize chipSize = CollectionSettings::colorVistralChipSize(collection);
     const QFont nameFont = italicFont(kFontStep);
     const int headerHeight
         = std::max(m_openImage.height(), textSize(normalFont(kFontStep), g.name).height());
@@ -160,7 +164,7 @@ QRect ColorVistralViewport::layoutGroup(qint64 groupId, int top)
     int row = top + headerHeight + kHeaderGap;
     int x = 0;
     int lineHeight = chipSize.height();
-    std::vector<std::pair<QRect, qint64>> &rects = m_entryRects[groupId];
+    ChipStrip &strip = m_strips[groupId];
     for (const DB::ColorVistralEntry &e : g.entries) {
         const QSize name1 = nameSize(nameFont, e.name1, chipSize.width());
         const QSize name2 = nameSize(nameFont, e.name2, chipSize.width());
@@ -179,7 +183,7 @@ QRect ColorVistralViewport::layoutGroup(qint64 groupId, int top)
             cell.translate(shift);
             x = 0;
         }
-        rects.emplace_back(chip, e.id);
+        strip.append({chip, collection, e.rowId, e.color});
         lineHeight = std::max(lineHeight, cell.height());
         x += cell.width() + kCellGap;
     }
@@ -215,19 +219,12 @@ void ColorVistralViewport::paintGroup(QPainter &painter, qint64 groupId,
     if (!open)
         return;
 
+    const ChipStrip &strip = chips(groupId);
+    strip.paint(painter, SwatchEdge::Double);
     const QFont nameFont = italicFont(kFontStep);
-    for (const auto &[chip, entryId] : m_entryRects.value(groupId)) {
-        const DB::ColorVistralEntry *e = entry(groupId, entryId);
-        if (!e)
-            continue;
-        painter.fillRect(chip, e->color);
-        painter.setPen(kChipOutline);
-        painter.drawRect(chip);
-        QColor light = e->color.lighter(kChipLightFactor);
-        light.setAlpha(kChipLightAlpha);
-        painter.setPen(light);
-        painter.drawRect(chip.adjusted(1, 1, -1, -1));
-
+    for (int i = 0; i < strip.size() && i < g->entries.size(); ++i) {
+        const QRect chip = strip.at(i).rect;
+        const DB::ColorVistralEntry *e = &g->entries.at(i);
         painter.setFont(nameFont);
         painter.setPen(Qt::white);
         const QFontMetrics metrics(nameFont);
@@ -263,20 +260,19 @@ qint64 ColorVistralViewport::groupAt(const QPoint &position) const
     return -1;
 }
 
-qint64 ColorVistralViewport::entryAt(qint64 groupId, const QPoint &position) const
+const DB::ColorVistralEntry *ColorVistralViewport::entryAt(qint64 groupId,
+                                                           const QPoint &position) const
 {
-    for (const auto &[rect, id] : m_entryRects.value(groupId)) {
-        if (rect.contains(position))
-            return id;
-    }
-    return -1;
+    const DB::ColorVistralGroup *g = group(groupId);
+    const int index = chips(groupId).indexAt(position);
+    return g && index >= 0 && index < g->entries.size() ? &g->entries.at(index) : nullptr;
 }
 
 void ColorVistralViewport::mousePressEvent(QMouseEvent *event)
 {
     if (event->buttons() != Qt::LeftButton)
         return;
-    m_pressPos = event->globalPosition().toPoint();
+    m_dragStart.press(event->globalPosition().toPoint());
     // A press away from the chips drags nothing, whatever an earlier press held.
     clearDragData();
     const QPoint position = event->position().toPoint();
@@ -292,7 +288,7 @@ void ColorVistralViewport::mousePressEvent(QMouseEvent *event)
         update();
         return;
     }
-    const DB::ColorVistralEntry *e = entry(groupId, entryAt(groupId, position));
+    const DB::ColorVistralEntry *e = entryAt(groupId, position);
     if (!e)
         return;
     m_dragColor = e->color;
@@ -316,7 +312,6 @@ void ColorVistralViewport::clearDragData()
 void ColorVistralViewport::mouseReleaseEvent(QMouseEvent *)
 {
     clearDragData();
-    m_pressPos = QPoint(0, 0);
 }
 
 void ColorVistralViewport::mouseMoveEvent(QMouseEvent *event)
@@ -324,10 +319,9 @@ void ColorVistralViewport::mouseMoveEvent(QMouseEvent *event)
     const QPoint position = event->position().toPoint();
     const qint64 groupId = groupAt(position);
     const bool overTarget
-        = groupId >= 0 && (iconRect(groupId).contains(position) || entryAt(groupId, position) >= 0);
+        = groupId >= 0 && (iconRect(groupId).contains(position) || entryAt(groupId, position));
     if (event->buttons() == Qt::LeftButton && m_dragColor != QColor(Qt::transparent)
-        && (event->globalPosition().toPoint() - m_pressPos).manhattanLength()
-            > QApplication::startDragDistance()) {
+        && m_dragStart.reached(event->globalPosition().toPoint())) {
         const QColor color = m_dragColor;
         const QString text = m_dragText;
         const QString name1 = m_dragName1;
@@ -345,8 +339,7 @@ void ColorVistralViewport::mouseMoveEvent(QMouseEvent *event)
 // A chip's names in full, since under the chip they may be cut short.
 void ColorVistralViewport::showNamesToolTip(qint64 groupId, const QPoint &position)
 {
-    const qint64 entryId = groupId >= 0 ? entryAt(groupId, position) : -1;
-    const DB::ColorVistralEntry *e = entry(groupId, entryId);
+    const DB::ColorVistralEntry *e = entryAt(groupId, position);
     if (!e) {
         QToolTip::hideText();
         return;
@@ -356,22 +349,20 @@ void ColorVistralViewport::showNamesToolTip(qint64 groupId, const QPoint &positi
         if (!name.isEmpty())
             names.append(name.toHtmlEscaped());
     }
-    QRect chip;
-    for (const auto &[rect, id] : m_entryRects.value(groupId)) {
-        if (id == entryId)
-            chip = rect;
-    }
+    const QRect chip = chips(groupId).at(chips(groupId).indexAt(position)).rect;
     showRichToolTip(mapToGlobal(chip.topRight()), names.join(QLatin1Char('\n')), this);
 }
 
 std::vector<std::pair<QRect, std::pair<qint64, qint64>>> ColorVistralViewport::chipsInOrder() const
 {
-    std::vector<std::pair<QRect, std::pair<qint64, qint64>>> chips;
+    std::vector<std::pair<QRect, std::pair<qint64, qint64>>> ordered;
     for (const auto &[groupRect, groupId] : m_groupRects) {
-        for (const auto &[rect, entryId] : m_entryRects.value(groupId))
-            chips.emplace_back(rect, std::make_pair(groupId, entryId));
+        const DB::ColorVistralGroup *g = group(groupId);
+        const ChipStrip &strip = chips(groupId);
+        for (int i = 0; g && i < strip.size() && i < g->entries.size(); ++i)
+            ordered.emplace_back(strip.at(i).rect, std::make_pair(groupId, g->entries.at(i).id));
     }
-    return chips;
+    return ordered;
 }
 
 QRect ColorVistralViewport::keyboardChipRect() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChipStrip.h"
 #include "ColorVistralGroup.h"
 
 #include <QColor>
@@ -34,11 +35,8 @@ public:
     bool isGroupOpen(qint64 groupId) const { return m_openStates.value(groupId); }
     // The header plus, when open, the chip rows of a group; null when not laid out.
     QRect groupRect(qint64 groupId) const;
-    // The chip rectangles of an open group with their entry ids, in entry order.
-    std::vector<std::pair<QRect, qint64>> entryRects(qint64 groupId) const
-    {
-        return m_entryRects.value(groupId);
-    }
+    // The chips of an open group, in the order of its entries; none for a closed group.
+    const ChipStrip &chips(qint64 groupId) const;
     QRect iconRect(qint64 groupId) const;
 
     // The chip the arrow keys went to, marked while the page has the focus: the first arrow
@@ -62,7 +60,8 @@ private:
     const DB::ColorVistralEntry *entry(qint64 groupId, qint64 entryId) const;
     // The first group whose rectangle holds `position`, or -1.
     qint64 groupAt(const QPoint &position) const;
-    qint64 entryAt(qint64 groupId, const QPoint &position) const;
+    // The entry of the group's chip under `position`, or null.
+    const DB::ColorVistralEntry *entryAt(qint64 groupId, const QPoint &position) const;
     QRect layoutGroup(qint64 groupId, int top);
     void paintGroup(QPainter &painter, qint64 groupId, const QRect &groupRect) const;
     void clearDragData();
@@ -76,12 +75,13 @@ private:
     QImage m_openImage;
     QImage m_closedImage;
     std::vector<std::pair<QRect, qint64>> m_groupRects;
-    QHash<qint64, std::vector<std::pair<QRect, qint64>>> m_entryRects;
+    // One strip per open group; its chips stand in the order of the group's entries.
+    QHash<qint64, ChipStrip> m_strips;
     QColor m_dragColor = Qt::transparent;
     QString m_dragText;
     QString m_dragName1;
     QString m_dragName2;
-    QPoint m_pressPos;
+    DragStart m_dragStart;
     bool m_layingOut = false;
     // Group and entry id of the chip the arrow keys went to; entry -1 before the first key.
     std::pair<qint64, qint64> m_keyboardChip {-1, -1};

@@ -22,6 +22,7 @@
 #include "PaletteFileDialogs.h"
 #include "PaletteImport.h"
 #include "PaletteInterchange.h"
+#include "PickerColors.h"
 #include "PlatformPaths.h"
 #include "ProductsWidget.h"
 #include "RectCorners.h"
@@ -94,7 +95,6 @@ constexpr quint16 kHelpButtonId = 3;
 constexpr quint16 kAboutButtonId = 4;
 constexpr quint16 kFirstAddedButtonId = 1000;
 
-const QColor kSeparatorColor(188, 188, 188);
 const QString kBackgroundKey = QStringLiteral("image.widget.main.background");
 const QString kBannerKey = QStringLiteral("image.banner");
 const QString kSaveLabelKey = QStringLiteral("mypalette.palette.save");
@@ -553,7 +553,7 @@ void MainWidget::paintEvent(QPaintEvent *)
     if (!m_bannerImage.isNull())
         painter.drawImage((width() - m_bannerImage.width()) / 2,
                           (kBannerHeight - m_bannerImage.height()) / 2, m_bannerImage);
-    painter.setPen(kSeparatorColor);
+    painter.setPen(kCaptionGrey);
     const QRect &selector = m_layout.collectionSelector;
     painter.drawLine(selector.right() + 1, selector.top(), selector.right() + 1, height());
     if (m_focusByTab)

@@ -3,6 +3,7 @@
 #include "CollectionSettings.h"
 #include "FocusMark.h"
 #include "InterfaceFonts.h"
+#include "PickerColors.h"
 #include "RectCorners.h"
 #include "RichToolTip.h"
 #include "StateStore.h"
@@ -37,10 +38,6 @@ constexpr int kExteriorPanelExtra = 10;
 constexpr int kMtoMargin = 3;
 constexpr qreal kFrameRadius = 7.0;
 constexpr int kFrameLighter = 140;
-
-const QColor kFrameColor(64, 64, 64);
-const QColor kLabelColor(188, 188, 188);
-const QColor kLineColor(159, 159, 159);
 
 const QString kAllMoodsKey = QStringLiteral("mood.filter.all.moods");
 const QString kExteriorKey = QStringLiteral("mood.filter.exterior.colors");
@@ -254,12 +251,12 @@ void MoodSelectWidget::paintNormal(QPainter &painter, const QUuid &collection)
 
     painter.setBrush(Qt::NoBrush);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(kFrameColor.lighter(kFrameLighter));
+    painter.setPen(kChipFrame.lighter(kFrameLighter));
     painter.drawRoundedRect(rectFromCorners(0, 0, width() - 2, height() - 2), kFrameRadius,
                             kFrameRadius);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.setPen(kFrameColor);
+    painter.setPen(kChipFrame);
     painter.drawRoundedRect(rect(), kFrameRadius, kFrameRadius);
 
     for (int mood = MoodFresh; mood <= MoodNeutral; ++mood)
@@ -271,10 +268,10 @@ void MoodSelectWidget::paintNormal(QPainter &painter, const QUuid &collection)
     if (CollectionSettings::hasExteriorFilter(collection)) {
         paintTickLabel(painter, m_exteriorRect, DB::localeString(collection, kExteriorKey),
                        exteriorOnly);
-        painter.setPen(kLabelColor);
+        painter.setPen(kCaptionGrey);
         painter.drawLine(m_exteriorLine);
     }
-    painter.setPen(QPen(kLineColor, 0));
+    painter.setPen(QPen(kDividerGrey, 0));
     painter.drawLine(m_rowLine);
     painter.drawLine(m_columnLine);
 }
@@ -315,7 +312,7 @@ QRect MoodSelectWidget::offBoxRect(const QRect &labelRect) const
 void MoodSelectWidget::paintTickLabel(QPainter &painter, const QRect &rect, const QString &text,
                                       bool ticked) const
 {
-    painter.setPen(kLabelColor);
+    painter.setPen(kCaptionGrey);
     const QRect textRect = rectFromCorners(rect.left() + m_tickImage.width() + kTickGap, rect.top(),
                                            rect.right(), rect.bottom());
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text);
@@ -326,7 +323,7 @@ void MoodSelectWidget::paintTickLabel(QPainter &painter, const QRect &rect, cons
     const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kLabelColor, 0));
+    painter.setPen(QPen(kCaptionGrey, 0));
     painter.drawRect(offBoxRect(rect).adjusted(0, 0, -1, -1));
     painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }

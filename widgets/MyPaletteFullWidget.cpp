@@ -1,12 +1,14 @@
 #include "MyPaletteFullWidget.h"
 
 #include "CardQueries.h"
+#include "ChipPainter.h"
 #include "FocusMark.h"
 #include "ImageButton.h"
 #include "InterfaceFonts.h"
 #include "MainWidget.h"
 #include "MyPaletteWidget.h"
 #include "PaletteModel.h"
+#include "PickerColors.h"
 #include "RectCorners.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
@@ -41,24 +43,11 @@ constexpr QSize kBarPlaceholder(30, 30);
 constexpr QSize kButtonPlaceholder(16, 16);
 constexpr QSize kSliderPlaceholder(21, 7);
 
-const QColor kFrameGray(176, 176, 176);
-constexpr int kFrameOuterAlpha = 24;
-constexpr int kFrameMiddleAlpha = 64;
-constexpr int kFrameInnerAlpha = 192;
-constexpr qreal kFrameOuterRadius = 3;
-constexpr qreal kFrameMiddleRadius = 2;
-
 const QString kBarImageKey = QStringLiteral("image.widget.bar.background");
 const QString kBackImageKey = QStringLiteral("image.mypalettefull.back");
 const QString kGrooveKey = QStringLiteral("image.mypalettefull.slider.background");
 const QString kGrooveMaskKey = QStringLiteral("image.mypalettefull.slider.background.mask");
 const QString kHandleKey = QStringLiteral("image.mypalettefull.slider.thumb");
-
-QColor withAlpha(QColor color, int alpha)
-{
-    color.setAlpha(alpha);
-    return color;
-}
 
 } // namespace
 
@@ -190,7 +179,7 @@ void MyPaletteFullWidget::paintEvent(QPaintEvent *event)
 // lightness. The chips come last, so that their outlines win on shared edges.
 void MyPaletteFullWidget::paintCells(QPainter &painter) const
 {
-    paintGridFrame(painter);
+    paintGridFrame(painter, m_gridRect);
 
     painter.setRenderHint(QPainter::Antialiasing, false);
     std::array<std::optional<QColor>, PaletteModel::cellCount> colors;
@@ -208,7 +197,7 @@ void MyPaletteFullWidget::paintCells(QPainter &painter) const
         if (!colors[index])
             painter.drawRect(cellRect(PaletteModel::cellAt(index)));
     }
-    painter.setPen(QPen(kFrameGray, 0));
+    painter.setPen(QPen(kGridFrame, 0));
     for (int index = 0; index < PaletteModel::cellCount; ++index) {
         if (colors[index]) {
             painter.setBrush(*colors[index]);
@@ -223,23 +212,14 @@ QRect MyPaletteFullWidget::cellRect(const QPoint &cell) const
                  m_gridRect.top() + cell.y() * m_cellHeight, m_cellWidth, m_cellHeight);
 }
 
-// Three outlines at falling opacity, the outer two rounded, like a soft shadow.
-void MyPaletteFullWidget::paintGridFrame(QPainter &painter) const
+QPoint MyPaletteFullWidget::cellAt(const QPoint &point) const
 {
-    const int x1 = m_gridRect.left();
-    const int y1 = m_gridRect.top();
-    const int x2 = m_gridRect.right();
-    const int y2 = m_gridRect.bottom();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(withAlpha(kFrameGray, kFrameOuterAlpha));
-    painter.drawRoundedRect(QRectF(rectFromCorners(x1 - 2, y1 - 2, x2 + 3, y2 + 3)),
-                            kFrameOuterRadius, kFrameOuterRadius);
-    painter.setPen(withAlpha(kFrameGray, kFrameMiddleAlpha));
-    painter.drawRoundedRect(QRectF(rectFromCorners(x1 - 1, y1 - 1, x2 + 2, y2 + 2)),
-                            kFrameMiddleRadius, kFrameMiddleRadius);
-    painter.setPen(withAlpha(kFrameGray, kFrameInnerAlpha));
-    painter.drawRect(rectFromCorners(x1, y1, x2 + 1, y2 + 1));
+    for (int index = 0; index < PaletteModel::cellCount; ++index) {
+        const QPoint cell = PaletteModel::cellAt(index);
+        if (cellRect(cell).contains(point))
+            return cell;
+    }
+    return QPoint(-1, -1);
 }
 
 void MyPaletteFullWidget::mousePressEvent(QMouseEvent *event)
@@ -249,13 +229,9 @@ void MyPaletteFullWidget::mousePressEvent(QMouseEvent *event)
         update();
         return;
     }
-    const QPoint point = event->position().toPoint();
-    if (!m_gridRect.contains(point) || m_cellWidth <= 0 || m_cellHeight <= 0)
-        return;
-    const QPoint cell((point.x() - m_gridRect.left()) / m_cellWidth,
-                      (point.y() - m_gridRect.top()) / m_cellHeight);
+    const QPoint cell = cellAt(event->position().toPoint());
     QColor color;
-    if (!storedCellColor(cell, color))
+    if (!PaletteModel::isCell(cell) || !storedCellColor(cell, color))
         return;
     m_zoomColor = color;
     update();

@@ -32,6 +32,8 @@ public:
     // The cell (x = column, y = row) as painted; its outline takes one pixel more right and
     // below, where the next cell's outline lies.
     QRect cellRect(const QPoint &cell) const;
+    // The cell whose rectangle holds `point`, or (-1,-1).
+    QPoint cellAt(const QPoint &point) const;
     QColor zoomColor() const { return m_zoomColor; }
     QSlider *backgroundSlider() const { return m_backgroundSlider; }
     ImageButton *backButton() const { return m_backButton; }
@@ -59,7 +61,6 @@ private:
     static bool storedCellColor(const QPoint &cell, QColor &color);
     // The 24 chips in their frame.
     void paintCells(QPainter &painter) const;
-    void paintGridFrame(QPainter &painter) const;
     void createShortcuts();
     // Undoes (or redoes) a change of the main widget's My Palette and shows the result.
     void stepPaletteHistory(bool undo);

@@ -3,6 +3,7 @@
 #include "CardQueries.h"
 #include "CardRollerWidget.h"
 #include "ChipDrag.h"
+#include "ChipPainter.h"
 #include "CollectionSettings.h"
 #include "ColorMath.h"
 #include "ColorText.h"
@@ -13,6 +14,7 @@
 #include "MainWidget.h"
 #include "PaletteChangeCommand.h"
 #include "PaletteFileDialogs.h"
+#include "PickerColors.h"
 #include "RectCorners.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
@@ -20,13 +22,13 @@
 #include "ThemeResources.h"
 #include "WidgetShortcuts.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -46,7 +48,6 @@ constexpr int kFontStep = 3;
 constexpr int kMargin = 12;
 constexpr int kButtonGap = 4;
 constexpr int kButtonPadding = 2;
-constexpr int kHighlightWidth = 2;
 constexpr int kDropRepaintMargin = 3;
 // The current cell's mark lies inside the cell, clear of the selection outline.
 constexpr int kCurrentCellInset = 3;
@@ -59,12 +60,6 @@ constexpr QSize kQuestionIconSize(48, 48);
 constexpr int kUndoLimit = 100;
 const QPoint kNoCell(-1, -1);
 
-const QColor kGridColor(64, 64, 64, 255);
-const QColor kSelectionColor(255, 255, 255, 224);
-const QColor kDropColor(0, 151, 251, 192);
-// The description's placeholder: the text colour at half strength, readable on the dark
-// background, as in the search box.
-const QColor kPlaceholderColor(255, 255, 255, 128);
 const QString kBarImageKey = QStringLiteral("image.widget.bar.background");
 const QString kZoomImageKey = QStringLiteral("image.mypalette.zoom");
 const QString kEraseImageKey = QStringLiteral("image.mypalette.eraser");
@@ -152,7 +147,7 @@ MyPaletteWidget::MyPaletteWidget(QWidget *parent) : QWidget(parent)
     m_descriptionEdit->setFrame(false);
     m_descriptionEdit->setTextMargins(0, 0, 0, 0);
     QPalette editPalette = m_descriptionEdit->palette();
-    editPalette.setBrush(QPalette::All, QPalette::PlaceholderText, QBrush(kPlaceholderColor));
+    editPalette.setBrush(QPalette::All, QPalette::PlaceholderText, QBrush(kPlaceholderWhite));
     m_descriptionEdit->setPalette(editPalette);
     m_descriptionEdit->installEventFilter(this);
     // The edit starts in the unfocused (italic) font.
@@ -476,20 +471,15 @@ void MyPaletteWidget::paintEvent(QPaintEvent *event)
         if (m_model.hasChip(cell))
             painter.fillRect(rect, m_model.colorAt(cell));
         if (grid) {
-            painter.setPen(QPen(kGridColor, 1));
+            painter.setPen(QPen(kChipFrame, 1));
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(rect);
         }
     }
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kSelectionColor, kHighlightWidth));
     for (const QPoint &cell : m_model.selection())
-        painter.drawRect(cellHighlightRect(cell));
-    if (PaletteModel::isCell(m_dropCell)) {
-        painter.setPen(QPen(kDropColor, kHighlightWidth));
-        painter.drawRect(cellHighlightRect(m_dropCell));
-    }
+        paintSelection(painter, cellHighlightRect(cell));
+    if (PaletteModel::isCell(m_dropCell))
+        paintDropTarget(painter, cellHighlightRect(m_dropCell));
     if (hasFocus())
         paintFocusFrame(painter, currentCellMarkRect());
     paintFocusMark(painter, *this);
@@ -498,10 +488,11 @@ void MyPaletteWidget::paintEvent(QPaintEvent *event)
 void MyPaletteWidget::mousePressEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
-    m_pressPos = point;
+    m_dragStart.press(event->globalPosition().toPoint());
+    m_pressedCell = cellAt(point);
     if (!m_gridBounds.contains(point))
         return;
-    const QPoint cell = cellAt(point);
+    const QPoint cell = m_pressedCell;
     if (event->buttons() != Qt::LeftButton || !PaletteModel::isCell(cell))
         return;
     m_currentCell = cell;
@@ -514,7 +505,7 @@ void MyPaletteWidget::mousePressEvent(QMouseEvent *event)
 
 void MyPaletteWidget::mouseReleaseEvent(QMouseEvent *)
 {
-    m_pressPos = QPoint(0, 0);
+    m_pressedCell = kNoCell;
 }
 
 void MyPaletteWidget::mouseMoveEvent(QMouseEvent *event)
@@ -522,8 +513,8 @@ void MyPaletteWidget::mouseMoveEvent(QMouseEvent *event)
     const QPoint point = event->position().toPoint();
     if (event->buttons() == Qt::LeftButton) {
         // The drag carries the chip pressed, wherever the pointer went before it began.
-        if ((point - m_pressPos).manhattanLength() > QApplication::startDragDistance())
-            startDragFrom(m_pressPos);
+        if (m_dragStart.reached(event->globalPosition().toPoint()))
+            startDragFrom(m_pressedCell);
         return;
     }
     if (event->buttons() == Qt::NoButton)
@@ -533,9 +524,8 @@ void MyPaletteWidget::mouseMoveEvent(QMouseEvent *event)
 }
 
 // The chip stays in its cell; the drag carries a reference to it.
-void MyPaletteWidget::startDragFrom(const QPoint &point)
+void MyPaletteWidget::startDragFrom(const QPoint &cell)
 {
-    const QPoint cell = cellAt(point);
     if (!m_model.hasChip(cell))
         return;
     const DB::ItemIndex item = m_model.itemAt(cell);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChipStrip.h"
 #include "Enums.h"
 #include "PaletteModel.h"
 
@@ -134,7 +135,8 @@ private:
     void layoutButtons();
     void layoutDescriptionEdit();
     void layoutCells();
-    void startDragFrom(const QPoint &point);
+    // Drags the chip of `cell`, when it holds one.
+    void startDragFrom(const QPoint &cell);
     void showChipTooltip(const QPoint &point);
     // The highlight around a selected or drop cell.
     QRect cellHighlightRect(const QPoint &cell) const;
@@ -145,7 +147,9 @@ private:
     std::array<QRect, PaletteModel::cellCount> m_cellRects;
     QPoint m_dropCell {-1, -1};
     QPoint m_currentCell {0, 0};
-    QPoint m_pressPos;
+    DragStart m_dragStart;
+    // The cell under the last press, which a drag carries.
+    QPoint m_pressedCell {-1, -1};
     QRect m_gridBounds;
     QRect m_bandRect;
     QImage m_barImage;

@@ -1,6 +1,6 @@
 #include "SelectNearestColorDialog.h"
 
-#include "ChipFrame.h"
+#include "ChipPainter.h"
 #include "CollectionSettings.h"
 #include "ColorMath.h"
 #include "FocusMark.h"
@@ -132,7 +132,8 @@ void SelectNearestColorDialog::resizeEvent(QResizeEvent *event)
     const int swatchWidth = (w - kHorizontalMargins) / kColumns;
     const int swatchHeight
         = (height() - kRows * labels - boxSize.height() - fontHeight - kVerticalMargins) / kRows;
-    m_swatchRects.clear();
+    const QUuid collection = StateStore().uuidOfLastUsedCollection();
+    m_swatches.clear();
     m_labelRects.clear();
     for (int i = 0; i < m_chips.size() && i < kColumns * kRows; ++i) {
         const int column = i % kColumns;
@@ -140,12 +141,19 @@ void SelectNearestColorDialog::resizeEvent(QResizeEvent *event)
         const QRect swatch(kSwatchLeft + column * (swatchWidth + kSwatchGap),
                            kSwatchTop + row * (swatchHeight + labels + kSwatchGap), swatchWidth,
                            swatchHeight);
-        m_swatchRects.append(swatch);
+        const DB::ColorEntry &chip = m_chips.at(i);
+        m_swatches.append({swatch, collection, chip.id, QColor(chip.red, chip.green, chip.blue)});
         m_labelRects.append(
             QRect(swatch.left(), swatch.bottom() + 1 + kLabelGap, swatchWidth, labels - kLabelGap));
     }
     m_framedChipsBox->setGeometry(0, hintTop - boxSize.height(), boxSize.width(), boxSize.height());
     m_hintLabel->setGeometry(hintLabelRect(this));
+}
+
+QVector<QRect> SelectNearestColorDialog::swatchRects() const
+{
+    const std::vector<QRect> rects = m_swatches.rects();
+    return QVector<QRect>(rects.cbegin(), rects.cend());
 }
 
 QStringList SelectNearestColorDialog::swatchLabel(int index) const
@@ -166,12 +174,10 @@ void SelectNearestColorDialog::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(rect(), m_referenceColor);
-    for (int i = 0; i < m_swatchRects.size(); ++i) {
-        const DB::ColorEntry &chip = m_chips.at(i);
-        const QRect &swatch = m_swatchRects.at(i);
-        painter.fillRect(swatch, QColor(chip.red, chip.green, chip.blue));
-        if (m_framedChipsBox->isChecked())
-            paintChipFrame(painter, swatch);
+    m_swatches.paint(painter, SwatchEdge::None);
+    if (m_framedChipsBox->isChecked()) {
+        for (const StripChip &swatch : m_swatches)
+            paintChipFrame(painter, swatch.rect);
     }
     painter.setPen(m_textColor);
     const QFontMetrics metrics(font());
@@ -188,24 +194,15 @@ void SelectNearestColorDialog::paintEvent(QPaintEvent *)
     if (m_keyboardSwatch >= 0 && hasFocus())
         paintFocusFrame(
             painter,
-            m_swatchRects.at(m_keyboardSwatch)
-                .adjusted(-kKeyboardFrame, -kKeyboardFrame, kKeyboardFrame, kKeyboardFrame));
-}
-
-int SelectNearestColorDialog::chipAt(const QPoint &position) const
-{
-    for (int i = 0; i < m_swatchRects.size(); ++i) {
-        if (m_swatchRects.at(i).contains(position))
-            return i;
-    }
-    return -1;
+            m_swatches.at(m_keyboardSwatch)
+                .rect.adjusted(-kKeyboardFrame, -kKeyboardFrame, kKeyboardFrame, kKeyboardFrame));
 }
 
 void SelectNearestColorDialog::mousePressEvent(QMouseEvent *event)
 {
     if (event->buttons() != Qt::LeftButton)
         return;
-    const int index = chipAt(event->position().toPoint());
+    const int index = m_swatches.indexAt(event->position().toPoint());
     if (index >= 0)
         choose(index);
 }
@@ -230,7 +227,7 @@ void SelectNearestColorDialog::keyPressEvent(QKeyEvent *event)
                                          m_chips.at(m_keyboardSwatch));
         return;
     }
-    if (plain && arrow && !m_swatchRects.isEmpty())
+    if (plain && arrow && !m_swatches.isEmpty())
         moveKeyboardSwatch(key);
     else if (plain && confirm && m_keyboardSwatch >= 0)
         choose(m_keyboardSwatch);
@@ -242,7 +239,7 @@ void SelectNearestColorDialog::keyPressEvent(QKeyEvent *event)
 // and stop at the edges of the grid.
 void SelectNearestColorDialog::moveKeyboardSwatch(int key)
 {
-    const int count = int(m_swatchRects.size());
+    const int count = m_swatches.size();
     int next = m_keyboardSwatch;
     if (next < 0)
         next = 0;
@@ -260,17 +257,17 @@ void SelectNearestColorDialog::moveKeyboardSwatch(int key)
 
 void SelectNearestColorDialog::mouseMoveEvent(QMouseEvent *event)
 {
-    const int index = chipAt(event->position().toPoint());
+    const int index = m_swatches.indexAt(event->position().toPoint());
     const QString text = index < 0
         ? QString()
-        : DB::colorTooltipText(StateStore().uuidOfLastUsedCollection(), m_chips.at(index).id, true);
+        : DB::colorTooltipText(m_swatches.at(index).collection, m_swatches.at(index).rowId, true);
     if (text.isEmpty()) {
         setCursor(index < 0 ? Qt::ArrowCursor : Qt::PointingHandCursor);
         QToolTip::hideText();
         return;
     }
     setCursor(Qt::PointingHandCursor);
-    const QRect &swatch = m_swatchRects.at(index);
+    const QRect &swatch = m_swatches.at(index).rect;
     const QPoint anchor(swatch.right(), swatch.top() + swatch.height() / 2);
     QToolTip::showText(mapToGlobal(anchor), text, this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChipStrip.h"
 #include "ColorEntry.h"
 
 #include <QColor>
@@ -31,8 +32,9 @@ public:
     DB::ColorEntry chosenChip() const { return m_chosenChip; }
     // The candidates in the order given, nearest first.
     const QVector<DB::ColorEntry> &chips() const { return m_chips; }
-    // The swatch rectangles in chip order; one per chip, at most six.
-    QVector<QRect> swatchRects() const { return m_swatchRects; }
+    // The swatches in chip order; one per chip, at most six.
+    const ChipStrip &swatches() const { return m_swatches; }
+    QVector<QRect> swatchRects() const;
     // Under each swatch, the two lines of its code and its difference to the colour.
     QVector<QRect> labelRects() const { return m_labelRects; }
     // Those two lines for the chip of `index`.
@@ -60,12 +62,9 @@ private:
     void choose(int index);
     // Moves the keyboard frame by the arrow `key`, within the swatches' grid.
     void moveKeyboardSwatch(int key);
-    // The index in m_chips of the swatch under `position`, or -1.
-    int chipAt(const QPoint &position) const;
-
     QColor m_referenceColor;
     QVector<DB::ColorEntry> m_chips;
-    QVector<QRect> m_swatchRects; // in chip order, so that each rectangle finds its chip
+    ChipStrip m_swatches; // in chip order, so that each swatch finds its chip
     QVector<QRect> m_labelRects;
     QColor m_textColor; // readable on the reference colour
     DB::ColorEntry m_chosenChip;

@@ -3,6 +3,7 @@
 #include "CollectionSettings.h"
 #include "FocusMark.h"
 #include "InterfaceFonts.h"
+#include "PickerColors.h"
 #include "RectCorners.h"
 #include "StateStore.h"
 #include "ThemeResources.h"
@@ -21,10 +22,6 @@ constexpr int kFontStep = 3;
 constexpr QSize kBackgroundPlaceholder(30, 30);
 constexpr int kTabPadding = 31;
 
-const QColor kSeparatorColor(188, 188, 188);
-const QColor kCurrentFill(255, 255, 255, 178);
-const QColor kCurrentText(55, 55, 55);
-const QColor kOtherText(128, 128, 128);
 const QString kBackgroundKey = QStringLiteral("image.widget.bar.background");
 
 struct PageCaption
@@ -97,7 +94,7 @@ void TabBarWidget::paintEvent(QPaintEvent *)
         for (int x = 0; x < width(); x += m_backgroundImage.width())
             painter.drawImage(x, 0, m_backgroundImage);
     }
-    painter.setPen(kSeparatorColor);
+    painter.setPen(kCaptionGrey);
     painter.drawLine(0, 0, 0, height());
 
     const TabBarPage current = currentPage();
@@ -111,16 +108,16 @@ void TabBarWidget::paintEvent(QPaintEvent *)
             = left + metrics.size(Qt::TextSingleLine, tab.caption).width() + kTabPadding;
         const QRect tabRect = rectFromCorners(left, top, right, bottom);
         if (page == current) {
-            painter.fillRect(tabRect, kCurrentFill);
-            painter.setPen(kCurrentText);
+            painter.fillRect(tabRect, kTabCurrentFill);
+            painter.setPen(kTabCurrentText);
         } else {
-            painter.setPen(kOtherText);
+            painter.setPen(kTabOtherText);
         }
         // Drawn twice at the same place: a heavier caption.
         const QRect textRect = rectFromCorners(left, top, right - 1, bottom);
         for (int pass = 0; pass < 2; ++pass)
             painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, tab.caption);
-        painter.setPen(kSeparatorColor);
+        painter.setPen(kCaptionGrey);
         painter.drawLine(right, top, right, bottom);
         tab.rect = tabRect;
         left = right + 1;

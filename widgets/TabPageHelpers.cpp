@@ -1,7 +1,6 @@
 #include "TabPageHelpers.h"
 
 #include "CardQueries.h"
-#include "FocusMark.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
 #include "ThemeResources.h"
@@ -9,7 +8,6 @@
 #include "WidgetShortcuts.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,20 +20,10 @@ namespace Corvane {
 
 namespace {
 
-const QColor kFrameColor(64, 64, 64);
-const QColor kNoteColor(188, 188, 188);
 const QString kEmptySchemeKey = QStringLiteral("harmonizer.scheme.no.colors.message");
 const QString kEmptySchemeEnglish = QStringLiteral("This scheme has no colours for this chip");
-constexpr int kOuterFrameAlpha = 24;
-constexpr int kMiddleFrameAlpha = 48;
 constexpr QSize kBackgroundPlaceholder(16, 16);
 const QString kMainBackgroundKey = QStringLiteral("image.widget.main.background");
-
-QColor withAlpha(QColor color, int alpha)
-{
-    color.setAlpha(alpha);
-    return color;
-}
 
 // The chip of the nearest line above (`step` -1) or below (+1) whose centre is nearest in x.
 int chipOnNeighbourLine(const std::vector<QRect> &chips, int current, int step)
@@ -75,35 +63,6 @@ bool currentChip(const QUuid &collection, DB::ColorEntry &out)
     DB::ColorPage page;
     return DB::loadPageByIndex(collection, store.pageIndex(collection), page) == DB::StatusOk
         && page.isValid() && chipOfCard(page, store.rowIndex(collection), out);
-}
-
-void drawChipBlockFrame(QPainter &painter, const QRect &grown)
-{
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(withAlpha(kFrameColor, kOuterFrameAlpha));
-    painter.drawRoundedRect(QRect(QPoint(grown.left() - 2, grown.top() - 2),
-                                  QPoint(grown.right() + 1, grown.bottom() + 1)),
-                            3, 3, Qt::AbsoluteSize);
-    painter.setPen(withAlpha(kFrameColor, kMiddleFrameAlpha));
-    painter.drawRoundedRect(
-        QRect(QPoint(grown.left() - 1, grown.top() - 1), QPoint(grown.right(), grown.bottom())), 2,
-        2, Qt::AbsoluteSize);
-    painter.setPen(kFrameColor);
-    painter.drawRect(
-        QRect(QPoint(grown.left(), grown.top()), QPoint(grown.right() - 1, grown.bottom() - 1)));
-}
-
-void drawSchemeNote(QPainter &painter, const QFont &font, const QRect &area, const QString &text,
-                    Qt::Alignment alignment)
-{
-    QFont noteFont = font;
-    noteFont.setItalic(true);
-    painter.setFont(noteFont);
-    painter.setPen(kNoteColor);
-    const QString shown = painter.fontMetrics().elidedText(text, Qt::ElideRight, area.width());
-    const int flags = int(alignment) | Qt::TextSingleLine;
-    painter.drawText(area, flags, shown);
-    painter.drawText(area, flags, shown);
 }
 
 QString emptySchemeText(const QUuid &collection)
@@ -152,13 +111,6 @@ int chipAfterArrowKey(const std::vector<QRect> &chips, int current, int key)
     default:
         return chipOnNeighbourLine(chips, current, 1);
     }
-}
-
-// Two dotted lines side by side, so that the mark stands out on a chip as on the ground.
-void paintKeyboardChip(QPainter &painter, const QRect &chip, int margin)
-{
-    for (int line = margin; line >= margin - 1; --line)
-        paintFocusFrame(painter, chip.adjusted(-line, -line, line, line));
 }
 
 bool hiddenByOwner(const QWidget *page)

@@ -4,7 +4,6 @@
 #include "ColorPage.h"
 #include "Enums.h"
 
-#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -13,7 +12,6 @@
 #include <vector>
 
 class QKeyEvent;
-class QPainter;
 class QScrollArea;
 class QWidget;
 
@@ -28,13 +26,6 @@ bool chipOfCard(const DB::ColorPage &page, int rowIndex, DB::ColorEntry &out);
 // "RowIndex". False when the card does not load or has no such chip.
 bool currentChip(const QUuid &collection, DB::ColorEntry &out);
 
-// The three-pass frame around a block of chips whose union, grown by one pixel, is `grown`.
-void drawChipBlockFrame(QPainter &painter, const QRect &grown);
-
-// The scheme pages' notes (the drag hint, the word that a scheme is empty): `text` in the
-// italic of `font` in the captions' grey, drawn twice, single line, elided to `area`.
-void drawSchemeNote(QPainter &painter, const QFont &font, const QRect &area, const QString &text,
-                    Qt::Alignment alignment);
 // What a scheme page says in place of chips it has none of for the chip on show.
 QString emptySchemeText(const QUuid &collection);
 
@@ -57,10 +48,6 @@ bool isInsertChipKey(const QKeyEvent &event);
 // or below nearest in x. The first arrow key (`current` -1) goes to the first chip; at an edge
 // the chip stays. -1 when there are no chips or `key` is no arrow key.
 int chipAfterArrowKey(const std::vector<QRect> &chips, int current, int key);
-
-// Marks the chip the arrow keys went to: the dotted focus line twice, around `chip` grown by
-// `margin` and just inside that.
-void paintKeyboardChip(QPainter &painter, const QRect &chip, int margin);
 
 // True for a page that was hidden with hide(): the main widget hides the pages not on show
 // and lays a page out again when it shows it, so a hidden page can skip that work.

@@ -4,6 +4,7 @@
 #include "CollectionSettings.h"
 #include "InterfaceFonts.h"
 #include "MainWidget.h"
+#include "PickerColors.h"
 #include "RectCorners.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
@@ -28,8 +29,6 @@ constexpr int kNameGap = 5;
 constexpr int kTilesPerRow = 3;
 constexpr int kViewportMargin = 16;
 constexpr QSize kDefaultTextureSize(148, 96);
-const QColor kFrameColor(96, 96, 96);
-constexpr int kFaintAlpha = 32;
 const QString kMessageKey = QStringLiteral("textures.select.message");
 
 QUuid currentCollection()
@@ -184,13 +183,11 @@ void TexturesViewport::paintChosen(QPainter &painter, const QColor &chip) const
 
 void TexturesViewport::paintFrame(QPainter &painter, const QRect &area) const
 {
-    QColor faint = kFrameColor;
-    faint.setAlpha(kFaintAlpha);
-    painter.setPen(faint);
+    painter.setPen(kTextureFrameFaint);
     painter.drawRect(area.adjusted(-1, -1, 1, 1));
-    painter.setPen(kFrameColor);
+    painter.setPen(kTextureFrame);
     painter.drawRect(area);
-    painter.setPen(QColor(255, 255, 255, kFaintAlpha));
+    painter.setPen(kTextureFrameLight);
     painter.drawRect(area.adjusted(1, 1, -1, -1));
 }
 

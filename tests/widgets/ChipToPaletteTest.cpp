@@ -207,27 +207,27 @@ void ChipToPaletteTest::dragCarriesPressedChip()
     }
     case Schemer: {
         page->grab();
-        const auto &shown = main.schemer()->chips();
-        QCOMPARE(int(shown.size()), 4);
-        chips = {shown.at(0).first, shown.at(2).first}; // the first chip of each line
+        const ChipStrip &shown = main.schemer()->chips();
+        QCOMPARE(shown.size(), 4);
+        chips = {shown.at(0).rect, shown.at(2).rect}; // the first chip of each line
         downwards = true;
-        expected.rowId = shown.at(0).second.rowId;
+        expected.rowId = shown.at(0).rowId;
         break;
     }
     case DuvalinSchemer: {
         page->grab();
-        const auto &shown = main.duvalinSchemer()->chips();
-        QCOMPARE(int(shown.size()), 3);
-        chips = {shown.at(0).first, shown.at(1).first};
-        expected.rowId = shown.at(0).second.id;
+        const ChipStrip &shown = main.duvalinSchemer()->chips();
+        QCOMPARE(shown.size(), 3);
+        chips = {shown.at(0).rect, shown.at(1).rect};
+        expected.rowId = shown.at(0).rowId;
         break;
     }
     case TrendColors: {
         ColorVistralViewport *content = main.trendColorsPage()->content();
         target = content;
-        const auto entries = content->entryRects(m_trendGroup);
-        QCOMPARE(int(entries.size()), 3);
-        chips = {entries.at(0).first, entries.at(1).first};
+        const ChipStrip &entries = content->chips(m_trendGroup);
+        QCOMPARE(entries.size(), 3);
+        chips = {entries.at(0).rect, entries.at(1).rect};
         // On the group's header, beside its icon.
         beside = content->iconRect(m_trendGroup).center() + QPoint(40, 0);
         const DB::ColorEntry first = WidgetDeck::chip(WidgetDeck::normal, 2, 3);

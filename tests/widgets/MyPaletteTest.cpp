@@ -628,6 +628,36 @@ void MyPaletteTest::fullViewGeometry()
     QVERIFY(full.backgroundSlider()->geometry().right() < 800);
 }
 
+void MyPaletteTest::fullViewCellAt_data()
+{
+    QTest::addColumn<QPoint>("offset"); // from the grid's top-left pixel
+    QTest::addColumn<QPoint>("cell");
+
+    // Cells of 112 × 62.
+    QTest::newRow("first cell's first pixel") << QPoint(0, 0) << QPoint(0, 0);
+    QTest::newRow("first cell's last pixel") << QPoint(111, 61) << QPoint(0, 0);
+    QTest::newRow("next column's first pixel") << QPoint(112, 61) << QPoint(1, 0);
+    QTest::newRow("next row's first pixel") << QPoint(111, 62) << QPoint(0, 1);
+    QTest::newRow("last cell's last pixel") << QPoint(6 * 112 - 1, 4 * 62 - 1) << QPoint(5, 3);
+    QTest::newRow("right of the grid") << QPoint(6 * 112, 10) << QPoint(-1, -1);
+    QTest::newRow("below the grid") << QPoint(10, 4 * 62) << QPoint(-1, -1);
+    QTest::newRow("left of the grid") << QPoint(-1, 10) << QPoint(-1, -1);
+}
+
+// The full view's press finds its cell in the rectangles it paints.
+void MyPaletteTest::fullViewCellAt()
+{
+    QFETCH(QPoint, offset);
+    QFETCH(QPoint, cell);
+    MyPaletteFullWidget full;
+    full.resize(kFullSize);
+    full.show();
+    const QPoint point = full.gridRect().topLeft() + offset;
+    QCOMPARE(full.cellAt(point), cell);
+    if (cell.x() >= 0)
+        QVERIFY(full.cellRect(cell).contains(point));
+}
+
 void MyPaletteTest::fullViewSlider_data()
 {
     QTest::addColumn<int>("stored");
@@ -665,11 +695,8 @@ void MyPaletteTest::fullViewZoom()
     MyPaletteFullWidget full;
     full.resize(kFullSize);
     full.show();
-    const QRect grid = full.gridRect();
-    const auto cellCenter = [&](int column, int row) {
-        return QPoint(grid.left() + column * full.cellWidth() + full.cellWidth() / 2,
-                      grid.top() + row * full.cellHeight() + full.cellHeight() / 2);
-    };
+    const auto cellCenter
+        = [&full](int column, int row) { return full.cellRect(QPoint(column, row)).center(); };
     QImage image = full.grab().toImage();
     QCOMPARE(image.pixelColor(cellCenter(5, 0)), WidgetDeck::deckColor(2, 2));
     // A chip that no longer loads leaves an empty cell: an outline a shade off the ground,

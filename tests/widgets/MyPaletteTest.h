@@ -31,6 +31,8 @@ private Q_SLOTS:
     void fileProblems();
     void dragPixmap();
     void fullViewGeometry();
+    void fullViewCellAt_data();
+    void fullViewCellAt();
     void fullViewSlider_data();
     void fullViewSlider();
     void fullViewZoom();

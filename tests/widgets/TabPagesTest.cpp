@@ -188,41 +188,6 @@ void TabPagesTest::schemerLayout()
     QCOMPARE(area.right(), kPageSize.width() - 25);
 }
 
-void TabPagesTest::chipLines_data()
-{
-    QTest::addColumn<int>("lines");
-    QTest::addColumn<int>("columns");
-    QTest::addColumn<QVector<int>>("lineOfChip");
-    QTest::addColumn<QVector<QRect>>("expected");
-
-    const QRect area(QPoint(24, 88), QPoint(539, 187));
-    // g = 32; w = (516 - 1) / 4 - 1 = 127.
-    QTest::newRow("three lines fill the area")
-        << 3 << 4 << QVector<int> {0, 1, 2}
-        << QVector<QRect> {QRect(25, 89, 127, 32), QRect(25, 122, 127, 32),
-                           QRect(25, 155, 127, 32)};
-    QTest::newRow("two lines start half a line lower")
-        << 2 << 4 << QVector<int> {0, 0, 1}
-        << QVector<QRect> {QRect(25, 105, 127, 32), QRect(153, 105, 127, 32),
-                           QRect(25, 138, 127, 32)};
-    QTest::newRow("one line in the middle")
-        << 1 << 2 << QVector<int> {0, 0}
-        << QVector<QRect> {QRect(25, 122, 256, 32), QRect(282, 122, 256, 32)};
-}
-
-void TabPagesTest::chipLines()
-{
-    QFETCH(int, lines);
-    QFETCH(int, columns);
-    QFETCH(QVector<int>, lineOfChip);
-    QFETCH(QVector<QRect>, expected);
-    const QRect area(QPoint(24, 88), QPoint(539, 187));
-    const std::vector<QRect> rects = ColorSchemerWidget::chipLineRects(
-        area, lines, columns, std::vector<int>(lineOfChip.begin(), lineOfChip.end()));
-    QCOMPARE(QVector<QRect>(rects.begin(), rects.end()), expected);
-    QCOMPARE(rects.back().bottom() <= area.bottom() - 1, true);
-}
-
 // Colour-to-colour: chips only when the entries fill whole lines of maxChipsOnAPage; a new
 // line for each segment.
 void TabPagesTest::colorToColor_data()
@@ -266,20 +231,20 @@ void TabPagesTest::colorToColor()
     const QImage image = schemer.grab().toImage();
     QCOMPARE(int(schemer.chips().size()), expectedChips);
     QSet<int> tops;
-    for (const auto &[rect, schemeChip] : schemer.chips()) {
-        tops.insert(rect.top());
-        QCOMPARE(schemeChip.collection, WidgetDeck::normal);
-        QCOMPARE(image.pixelColor(rect.center()), schemeChip.color);
+    for (const StripChip &chip : schemer.chips()) {
+        tops.insert(chip.rect.top());
+        QCOMPARE(chip.collection, WidgetDeck::normal);
+        QCOMPARE(image.pixelColor(chip.rect.center()), chip.color);
     }
     QCOMPARE(int(tops.size()), expectedLines);
     if (expectedChips > 0) {
         // Hovering a chip shows its colour tool tip.
         schemer.show();
         QVERIFY(QTest::qWaitForWindowExposed(&schemer));
-        const auto &[rect, first] = schemer.chips().front();
+        const StripChip &first = schemer.chips().at(0);
         const QString expectedTip = DB::colorTooltipText(first.collection, first.rowId, true);
         QVERIFY(expectedTip.contains(QStringLiteral("N")));
-        QTest::mouseMove(&schemer, rect.center());
+        QTest::mouseMove(&schemer, first.rect.center());
         QTRY_COMPARE(QToolTip::text(), expectedTip);
         QTest::mouseMove(&schemer, QPoint(2, kPageSize.height() - 2));
         QTRY_COMPARE(QToolTip::text(), QString());
@@ -482,7 +447,7 @@ void TabPagesTest::schemeNotes()
         ColorSchemerWidget schemer;
         schemer.resize(kPageSize);
         image = schemer.grab().toImage();
-        QCOMPARE(schemer.chips().empty(), !chips);
+        QCOMPARE(schemer.chips().isEmpty(), !chips);
         chipArea = schemer.schemeArea();
         hintArea = QRect(QPoint(chipArea.left(), chipArea.bottom() + 1),
                          QPoint(chipArea.right(), kPageSize.height() - 1));
@@ -498,7 +463,7 @@ void TabPagesTest::schemeNotes()
         ColorSchemerDuvalineWidget page;
         page.resize(kPageSize);
         image = page.grab().toImage();
-        QCOMPARE(page.chips().empty(), !chips);
+        QCOMPARE(page.chips().isEmpty(), !chips);
         chipArea = page.chipRect(0).united(page.chipRect(2));
         hintArea = QRect(QPoint(chipArea.left(), chipArea.bottom() + 2),
                          QPoint(chipArea.right(), kPageSize.height() - 1));
@@ -533,8 +498,8 @@ void TabPagesTest::schemerToolTipOnEnter()
     QTest::mouseMove(&schemer, schemer.buttonRect(Contrast).center());
     QTRY_VERIFY(QToolTip::text().contains(QStringLiteral("contrast")));
 
-    const auto &[rect, chip] = schemer.chips().front();
-    const QPoint position = rect.center();
+    const StripChip &chip = schemer.chips().at(0);
+    const QPoint position = chip.rect.center();
     QEnterEvent enter(position, position, schemer.mapToGlobal(position));
     QApplication::sendEvent(&schemer, &enter);
     QTRY_COMPARE(QToolTip::text(), DB::colorTooltipText(chip.collection, chip.rowId, true));
@@ -586,9 +551,9 @@ void TabPagesTest::schemeOfNearestColor()
     schemer.resize(kPageSize);
     const QImage image = schemer.grab().toImage();
     QCOMPARE(int(schemer.chips().size()), 2);
-    for (const auto &[rect, chip] : schemer.chips())
+    for (const StripChip &chip : schemer.chips())
         QCOMPARE(chip.collection, WidgetDeck::duvalin);
-    QCOMPARE(image.pixelColor(schemer.chips().front().first.center()), WidgetDeck::deckColor(2, 1));
+    QCOMPARE(image.pixelColor(schemer.chips().at(0).rect.center()), WidgetDeck::deckColor(2, 1));
 }
 
 // While the schemes come from another collection, the shortcuts still compare with the kind
@@ -651,20 +616,20 @@ void TabPagesTest::trendGroupFlow()
     // Wide: one row of three.
     content.resize(400, 10);
     content.layoutContent();
-    auto chips = content.entryRects(group);
-    QCOMPARE(int(chips.size()), 3);
-    QCOMPARE(chips.at(0).first, QRect(0, firstRow, 64, 48));
-    QCOMPARE(chips.at(1).first, QRect(68, firstRow, 64, 48));
-    QCOMPARE(chips.at(2).first, QRect(136, firstRow, 64, 48));
+    ChipStrip chips = content.chips(group);
+    QCOMPARE(chips.size(), 3);
+    QCOMPARE(chips.at(0).rect, QRect(0, firstRow, 64, 48));
+    QCOMPARE(chips.at(1).rect, QRect(68, firstRow, 64, 48));
+    QCOMPARE(chips.at(2).rect, QRect(136, firstRow, 64, 48));
     QCOMPARE(content.groupRect(group).bottom(), firstRow + cellHeight);
     QCOMPARE(content.groupRect(closed).top(), firstRow + cellHeight + 10);
 
     // Room for two: the third wraps to a row the tallest cell plus 10 lower.
     content.resize(140, 10);
     content.layoutContent();
-    chips = content.entryRects(group);
-    QCOMPARE(chips.at(1).first.topLeft(), QPoint(68, firstRow));
-    QCOMPARE(chips.at(2).first.topLeft(), QPoint(0, firstRow + cellHeight + 10));
+    chips = content.chips(group);
+    QCOMPARE(chips.at(1).rect.topLeft(), QPoint(68, firstRow));
+    QCOMPARE(chips.at(2).rect.topLeft(), QPoint(0, firstRow + cellHeight + 10));
     QCOMPARE(content.groupRect(group).bottom(), firstRow + 2 * cellHeight + 10);
 }
 
@@ -694,15 +659,15 @@ void TabPagesTest::trendNamesKeepApart()
     content.reload(WidgetDeck::normal);
     content.resize(400, 10);
     content.layoutContent();
-    const auto chips = content.entryRects(group);
-    QCOMPARE(chips.at(0).first.left(), 0);
-    QCOMPARE(chips.at(1).first.left(), 68);
+    const ChipStrip &chips = content.chips(group);
+    QCOMPARE(chips.at(0).rect.left(), 0);
+    QCOMPARE(chips.at(1).rect.left(), 68);
 
     const QImage image = content.grab().toImage();
-    const QRect first = chips.at(0).first;
+    const QRect first = chips.at(0).rect;
     // Below the chip's outline, which runs one pixel outside it.
     const QRect names(QPoint(first.left(), first.bottom() + 2),
-                      QPoint(chips.at(1).first.left() - 1, content.groupRect(group).bottom()));
+                      QPoint(chips.at(1).rect.left() - 1, content.groupRect(group).bottom()));
     const QColor ground = image.pixelColor(names.right(), names.bottom());
     int inkedNames = 0;
     for (int y = names.top(); y <= names.bottom(); ++y) {
@@ -973,15 +938,15 @@ void TabPagesTest::duvalinProposals()
     QCOMPARE(int(page.sections().size()), 3);
     const QImage image = page.grab().toImage();
     if (proposals != 3) {
-        QVERIFY(page.chips().empty());
+        QVERIFY(page.chips().isEmpty());
         QCOMPARE(image.pixelColor(page.chipRect(0).center()), image.pixelColor(0, 0));
         return;
     }
-    QCOMPARE(int(page.chips().size()), 3);
+    QCOMPARE(page.chips().size(), 3);
     const QColor expected[]
         = {WidgetDeck::deckColor(1, 2), WidgetDeck::deckColor(1, 3), WidgetDeck::deckColor(2, 1)};
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(page.chips().at(size_t(i)).first, page.chipRect(i));
+        QCOMPARE(page.chips().at(i).rect, page.chipRect(i));
         QCOMPARE(image.pixelColor(page.chipRect(i).center()), expected[i]);
         QCOMPARE(image.pixelColor(page.captionRect(i).topLeft() + QPoint(1, 1)),
                  QColor(99, 99, 99));

@@ -14,8 +14,6 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void schemerLayout();
-    void chipLines_data();
-    void chipLines();
     void colorToColor_data();
     void colorToColor();
     void neutralSubKind_data();

@@ -5,16 +5,19 @@
 #include "CardRollerKeyboardTest.h"
 #include "CardRollerTest.h"
 #include "ChipArrivalTest.h"
+#include "ChipStripTest.h"
 #include "ChipToPaletteTest.h"
 #include "CollectionSelectTest.h"
 #include "ColorWheelTest.h"
 #include "FocusStopsTest.h"
+#include "GoldenImageTest.h"
 #include "MainWidgetTest.h"
 #include "MoodSelectTest.h"
 #include "MyPaletteKeyboardTest.h"
 #include "MyPaletteTest.h"
 #include "MyPaletteUndoTest.h"
 #include "PaletteExchangeTest.h"
+#include "SchemeChipBuilderTest.h"
 #include "SearchWidgetTest.h"
 #include "TabBarTest.h"
 #include "TabPagesTest.h"
@@ -27,4 +30,4 @@ TESSARY_TEST_MAIN(QApplication, CardRollerTest, ColorWheelTest, MainWidgetTest, 
                   MoodSelectTest, SearchWidgetTest, TabBarTest, CollectionSelectTest,
                   PaletteExchangeTest, BrokenCollectionWidgetTest, CardRollerKeyboardTest,
                   MyPaletteUndoTest, FocusStopsTest, MyPaletteKeyboardTest, ChipArrivalTest,
-                  ChipToPaletteTest)
+                  ChipToPaletteTest, ChipStripTest, SchemeChipBuilderTest, GoldenImageTest)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "CaptureQueries.h"
 #include "ColorEntry.h"
 #include "CxF3Reader.h"
+#include "LabEntry.h"
 
 #include <QVector>
 
@@ -15,6 +17,13 @@ struct CaptureMatch
     double deltaE = 0.0; // CIEDE2000 to that value, for a chip found by colour
     QString objectName; // the object that found it by colour
 };
+
+// The chip of `candidates` nearest to `reference` by CIEDE2000, with `deltaE` its difference;
+// among equal differences the collection of higher priority (listed first) wins. Its
+// collectionId is the capture collection it was found through. -1 when there is no candidate
+// or the chip does not load.
+int findNearestCaptureChip(const QVector<DB::CaptureLabEntries> &candidates,
+                           const DB::LabEntry &reference, DB::ColorEntry &out, double &deltaE);
 
 // The chips the names of a capture file find (DB::collectCaptureMatches), then, for every
 // object whose name finds no chip (or that has no name) but that carries a CIELAB value,

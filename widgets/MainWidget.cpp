@@ -16,13 +16,13 @@
 #include "HelpPage.h"
 #include "InterfaceFonts.h"
 #include "LogCategories.h"
+#include "ModuleValues.h"
 #include "MoodSelectWidget.h"
 #include "MyPaletteFullWidget.h"
 #include "MyPaletteWidget.h"
 #include "PaletteFileDialogs.h"
 #include "PaletteImport.h"
 #include "PaletteInterchange.h"
-#include "PlatformPaths.h"
 #include "ProductsWidget.h"
 #include "RectCorners.h"
 #include "SearchQueries.h"
@@ -312,7 +312,7 @@ void MainWidget::applyCapturePaths(const QUuid &collection)
     if (!CollectionSettings::capsureEnabled(collection))
         return;
     m_captureFolder = replacedIgnoringCase(CollectionSettings::capsureFolderToWatch(collection),
-                                           kProgramDataPlaceholder, commonAppDataFolder());
+                                           kProgramDataPlaceholder, programDataFolder());
     m_captureFile = m_captureFolder + QDir::separator()
         + CollectionSettings::capsureFilenameToWatch(collection);
 }

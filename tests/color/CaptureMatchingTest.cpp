@@ -124,7 +124,7 @@ void CaptureMatchingTest::colorFallbackAfterNameMatches()
     setCaptureLab(fixture, "C-500", 46, 5, 5);
     setCaptureLab(fixture, "D-600", 46, 5, 5);
 
-    const CaptureFileContents contents = readCaptureNames(cxf3LabDocument({
+    const CaptureFileContents contents = readCaptureContents(cxf3LabDocument({
         {"misty blue", 0, 0, 0, "D65"},
         {"Nothing", 29.4144, -26.1093, -30.8789, "D50"},
         {QString(), 60.5, 19, 10, ""}, // nearest is a-100, already listed by name

@@ -82,7 +82,7 @@ int matchCaptureContents(const CaptureFileContents &contents, QVector<CaptureMat
     return DB::StatusOk;
 }
 
-int collectCaptureMatches(const CaptureFileContents &contents, QVector<DB::ColorEntry> &out)
+int captureChips(const CaptureFileContents &contents, QVector<DB::ColorEntry> &out)
 {
     out.clear();
     QVector<CaptureMatch> matches;

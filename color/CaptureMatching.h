@@ -32,6 +32,6 @@ int findNearestCaptureChip(const QVector<DB::CaptureLabEntries> &candidates,
 int matchCaptureContents(const CaptureFileContents &contents, QVector<CaptureMatch> &out);
 
 // The same chips alone, as the capture selection dialog lists them.
-int collectCaptureMatches(const CaptureFileContents &contents, QVector<DB::ColorEntry> &out);
+int captureChips(const CaptureFileContents &contents, QVector<DB::ColorEntry> &out);
 
 } // namespace Corvane

@@ -145,6 +145,6 @@ void CaptureMatchingTest::colorFallbackAfterNameMatches()
     QVERIFY(matches.at(3).deltaE > 0.5);
 
     QVector<ColorEntry> chips;
-    QCOMPARE(collectCaptureMatches(contents, chips), int(StatusOk));
+    QCOMPARE(captureChips(contents, chips), int(StatusOk));
     QCOMPARE(captureCodes(chips), (QStringList {"B-300@2", "a-100@1", "A-200@1", "B-500@2"}));
 }

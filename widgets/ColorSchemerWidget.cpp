@@ -582,7 +582,7 @@ int ColorSchemerWidget::updateChips(const QUuid &current, int kind, int neutralS
         return neutralSubKind;
     }
     if (m_shownKey.neutralSubKind != neutralSubKind) {
-        store.setSchemeNeutralSubKind(current, m_shownKey.neutralSubKind);
+        store.setSchemeNeutralSubKind(current, SchemeKind(m_shownKey.neutralSubKind));
         return m_shownKey.neutralSubKind;
     }
     return neutralSubKind;

@@ -366,4 +366,9 @@ void StateStore::setMyPaletteFullBackgroundColor(int gray) const
     setPaletteValue(kFullBackgroundKey, gray);
 }
 
+QUuid currentCollection()
+{
+    return StateStore().uuidOfLastUsedCollection();
+}
+
 } // namespace Corvane

@@ -91,4 +91,7 @@ private:
     QString m_iniFilePath; // empty for the user's settings file
 };
 
+// The collection on show: the last-used collection of the user's store.
+QUuid currentCollection();
+
 } // namespace Corvane

@@ -32,11 +32,6 @@ const QColor kFrameColor(96, 96, 96);
 constexpr int kFaintAlpha = 32;
 const QString kMessageKey = QStringLiteral("textures.select.message");
 
-QUuid currentCollection()
-{
-    return StateStore().uuidOfLastUsedCollection();
-}
-
 // One channel: the chip and texture mixed by `alpha`, kept to 8 bits, times the texture.
 int tintChannel(int chip, int texture, double alpha)
 {

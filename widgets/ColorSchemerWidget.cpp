@@ -135,7 +135,7 @@ int otherNeutralSubKind(int stored)
 
 } // namespace
 
-SchemeKey SchemeKey::reset()
+SchemeKey SchemeKey::none()
 {
     SchemeKey key;
     key.collection = DB::systemWideCollectionUuid();
@@ -183,7 +183,7 @@ void ColorSchemerWidget::reload(const QUuid &collection)
             }
         }
     }
-    m_shownKey = SchemeKey::reset();
+    m_shownKey = SchemeKey::none();
     m_chips.clear();
     m_complementaryAvailable = false;
     m_normalImages.clear();

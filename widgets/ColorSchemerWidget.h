@@ -36,7 +36,7 @@ struct SchemeKey
     int pageIndex = -1;
     int rowIndex = -1;
 
-    static SchemeKey reset();
+    static SchemeKey none();
 };
 
 // How far a button's captions reach left and right of the button's centre, in pixels.

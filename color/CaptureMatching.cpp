@@ -1,6 +1,8 @@
 #include "CaptureMatching.h"
 
-#include "CaptureQueries.h"
+#include "CardQueries.h"
+#include "CollectionRegistry.h"
+#include "ColorMath.h"
 #include "StatusCodes.h"
 
 namespace Corvane {
@@ -25,6 +27,31 @@ bool needsColorMatch(const CaptureObject &object, const QVector<bool> &nameFound
 
 } // namespace
 
+int findNearestCaptureChip(const QVector<DB::CaptureLabEntries> &candidates,
+                           const DB::LabEntry &reference, DB::ColorEntry &out, double &deltaE)
+{
+    out = DB::ColorEntry();
+    deltaE = 0.0;
+    const DB::CaptureLabEntries *bestCollection = nullptr;
+    NearestMatch best;
+    for (const DB::CaptureLabEntries &collection : candidates) {
+        QVector<NearestMatch> nearest;
+        findNearestColors(reference, collection.entries, nearest, 1);
+        // Strictly nearer only: a tie stays with the collection of higher priority.
+        if (!nearest.isEmpty() && (!bestCollection || nearest.first().deltaE < best.deltaE)) {
+            best = nearest.first();
+            bestCollection = &collection;
+        }
+    }
+    if (!bestCollection
+        || DB::loadRowById(DB::collectionUuidForDbId(bestCollection->collectionId), best.rowId, out)
+            != DB::StatusOk)
+        return DB::StatusFailed;
+    out.collectionId = bestCollection->collectionId;
+    deltaE = best.deltaE;
+    return DB::StatusOk;
+}
+
 int matchCaptureContents(const CaptureFileContents &contents, QVector<CaptureMatch> &out)
 {
     out.clear();
@@ -48,15 +75,14 @@ int matchCaptureContents(const CaptureFileContents &contents, QVector<CaptureMat
         CaptureMatch match;
         match.byColor = true;
         match.objectName = object.name;
-        if (DB::findNearestCaptureChip(candidates, object.lab, match.chip, match.deltaE)
-                == DB::StatusOk
+        if (findNearestCaptureChip(candidates, object.lab, match.chip, match.deltaE) == DB::StatusOk
             && !isListed(out, match.chip))
             out.append(match);
     }
     return DB::StatusOk;
 }
 
-int collectCaptureMatches(const CaptureFileContents &contents, QVector<DB::ColorEntry> &out)
+int captureChips(const CaptureFileContents &contents, QVector<DB::ColorEntry> &out)
 {
     out.clear();
     QVector<CaptureMatch> matches;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "CaptureQueries.h"
 #include "ColorEntry.h"
 #include "CxF3Reader.h"
+#include "LabEntry.h"
 
 #include <QVector>
 
@@ -16,6 +18,13 @@ struct CaptureMatch
     QString objectName; // the object that found it by colour
 };
 
+// The chip of `candidates` nearest to `reference` by CIEDE2000, with `deltaE` its difference;
+// among equal differences the collection of higher priority (listed first) wins. Its
+// collectionId is the capture collection it was found through. -1 when there is no candidate
+// or the chip does not load.
+int findNearestCaptureChip(const QVector<DB::CaptureLabEntries> &candidates,
+                           const DB::LabEntry &reference, DB::ColorEntry &out, double &deltaE);
+
 // The chips the names of a capture file find (DB::collectCaptureMatches), then, for every
 // object whose name finds no chip (or that has no name) but that carries a CIELAB value,
 // the nearest chip of the capture collections, in object order. Each chip is listed once,
@@ -23,6 +32,6 @@ struct CaptureMatch
 int matchCaptureContents(const CaptureFileContents &contents, QVector<CaptureMatch> &out);
 
 // The same chips alone, as the capture selection dialog lists them.
-int collectCaptureMatches(const CaptureFileContents &contents, QVector<DB::ColorEntry> &out);
+int captureChips(const CaptureFileContents &contents, QVector<DB::ColorEntry> &out);
 
 } // namespace Corvane

@@ -175,7 +175,7 @@ void collectObjects(xmlXPathContext *context, CaptureFileContents &contents)
 
 } // namespace
 
-CaptureFileContents readCaptureNames(const QByteArray &bytes)
+CaptureFileContents readCaptureContents(const QByteArray &bytes)
 {
     CaptureFileContents contents;
     if (bytes.size() > maxCaptureFileSize) {

@@ -47,7 +47,7 @@ struct CaptureFileContents
 // illuminant other than D65 in its TristimulusSpec is adapted to D65 (Bradford); a value
 // without a named illuminant is taken as D65; one with an unknown illuminant, or with L, A
 // or B missing or out of range, is left out with a note.
-CaptureFileContents readCaptureNames(const QByteArray &bytes);
+CaptureFileContents readCaptureContents(const QByteArray &bytes);
 
 // Whether the capture file exists and can be opened for reading and writing: a file still
 // held by the device's software is left alone.

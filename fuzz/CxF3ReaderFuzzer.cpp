@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const Corvane::CaptureFileContents contents = Corvane::readCaptureNames(
+    const Corvane::CaptureFileContents contents = Corvane::readCaptureContents(
         QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     QVector<Corvane::DB::ColorEntry> matches;
     Corvane::DB::collectCaptureMatches(contents.names, matches);

@@ -48,6 +48,7 @@ int startHost()
         std::fprintf(stderr, "Halvorn: no display can be opened; the picker is not available\n");
         return StartupNoDisplay;
     }
+    setProgramDataFolder(commonAppDataFolder());
     return prepareCollections(libraryPath, defaultDatabaseFolder());
 }
 

@@ -13,8 +13,8 @@ enum StartupStatus {
 };
 
 // Prepares Qt and the collections for the host: settings name, plug-in folder, the one
-// QApplication, the library pinned in memory, the module and database paths, then
-// prepareCollections. Anything but StartupOk means the host gets no module.
+// QApplication, the library pinned in memory, the program data folder, the module and
+// database paths, then prepareCollections. Anything but StartupOk means the host gets no module.
 int startHost();
 
 // Registers the paths, checks the SQLite driver, discovers the collections, starts a new

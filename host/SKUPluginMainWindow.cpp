@@ -27,11 +27,6 @@ const QString kSelectKey = QStringLiteral("sketchup.selectcolor.button");
 const QString kCancelKey = QStringLiteral("common.cancel.button");
 const QString kCaptionKey = QStringLiteral("color.palette.caption");
 
-QUuid lastUsedCollection()
-{
-    return StateStore().uuidOfLastUsedCollection();
-}
-
 // The cell's name, with the chip's product codes appended when the collection asks for it.
 QString pickedName(const MyPaletteWidget &palette, const QPoint &cell, const QUuid &collection,
                    bool appendProductCodes)
@@ -57,7 +52,7 @@ SKUPluginMainWindow::SKUPluginMainWindow(PickResult *result, QWidget *parent)
     m_mainWidget = new MainWidget(&currentMainWidget, this);
     m_selectButtonId = m_mainWidget->addTaskButton(kLoadButtonId);
     m_cancelButtonId = m_mainWidget->addTaskButton(m_selectButtonId);
-    collectionChanged(lastUsedCollection());
+    collectionChanged(currentCollection());
     onMyPaletteChanged();
 
     connect(m_mainWidget, &MainWidget::selectedCollectionChanged, this,
@@ -123,7 +118,7 @@ void SKUPluginMainWindow::selectColor()
         return;
     }
     m_result->count = 0;
-    const QUuid collection = lastUsedCollection();
+    const QUuid collection = currentCollection();
     const bool appendCodes = CollectionSettings::exportColorNameAppendProductCode(collection);
     const MyPaletteWidget &palette = *m_mainWidget->myPalette();
     for (int index = 0; index < PaletteModel::cellCount; ++index) {

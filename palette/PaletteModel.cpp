@@ -13,22 +13,6 @@
 
 namespace Corvane {
 
-namespace {
-
-const QString kLabelSeparator = QStringLiteral(" - ");
-
-// "code - name" with the name at the first place of a row name display order.
-QString labelByOrder(const DB::ColorEntry &entry, const QVector<qint64> &order)
-{
-    const qint64 nameIndex = order.isEmpty() ? -1 : order.first();
-    const QString name = nameIndex >= 0 && nameIndex < entry.names.size()
-        ? entry.names.at(int(nameIndex))
-        : QString();
-    return name.isEmpty() ? entry.code() : entry.code() + kLabelSeparator + name;
-}
-
-} // namespace
-
 PaletteModel::PaletteModel(const StateStore &store) : m_store(store) { }
 
 bool PaletteModel::isCell(const QPoint &cell)
@@ -75,19 +59,9 @@ bool PaletteModel::isEmpty() const
     return true;
 }
 
-QString PaletteModel::chipLabel(const QUuid &collection, const DB::ColorEntry &entry)
-{
-    return labelByOrder(entry, DB::rowNameDisplayOrder(collection));
-}
-
-QString PaletteModel::chipLabel(const DB::ColorEntry &entry)
-{
-    return labelByOrder(entry, DB::rowNameDisplayOrder());
-}
-
 QString PaletteModel::labelCode(const QString &label)
 {
-    return label.section(kLabelSeparator, 0, 0).trimmed();
+    return DB::chipLabelCode(label);
 }
 
 void PaletteModel::restoreFromStore()
@@ -109,7 +83,7 @@ void PaletteModel::loadCell(int index)
         Cell &target = m_cells[index];
         target.item = item;
         target.color = QColor(entry.red, entry.green, entry.blue);
-        target.label = chipLabel(item.collection, entry);
+        target.label = DB::chipLabel(item.collection, entry);
     } else {
         m_cells[index] = Cell();
     }
@@ -143,7 +117,7 @@ void PaletteModel::setCell(const QPoint &cell, const QUuid &collection, const DB
     Cell &target = m_cells[indexOf(cell)];
     target.item = DB::ItemIndex(collection, entry);
     target.color = QColor(entry.red, entry.green, entry.blue);
-    target.label = chipLabel(collection, entry);
+    target.label = DB::chipLabel(collection, entry);
     m_store.setMyPaletteEntry(cell, target.item);
 }
 

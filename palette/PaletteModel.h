@@ -66,14 +66,8 @@ public:
     qint64 rowIdAt(const QPoint &cell) const;
     bool hasChip(const QPoint &cell) const;
     bool isEmpty() const;
-    // The code at the start of a chip label: the label up to " - ", or all of it.
+    // The code at the start of a cell's name (DB::chipLabelCode).
     static QString labelCode(const QString &label);
-
-    // The label of a chip of `collection`: "code - name" with the first name of that
-    // collection's row name display order, or the code alone when that name is empty.
-    static QString chipLabel(const QUuid &collection, const DB::ColorEntry &entry);
-    // The label of a chip of the collection on show, by its loaded display orders.
-    static QString chipLabel(const DB::ColorEntry &entry);
 
     // Reads the cells, the selection and the description from the store. A cell whose stored
     // chip does not parse or no longer loads is empty in memory; its key stays for when it

@@ -166,9 +166,9 @@ Mood StateStore::moodFilter(const QUuid &collection) const
     return mood >= MoodFresh && mood <= MoodAll ? Mood(mood) : MoodAll;
 }
 
-void StateStore::setMoodFilter(const QUuid &collection, int mood) const
+void StateStore::setMoodFilter(const QUuid &collection, Mood mood) const
 {
-    setCollectionValue(collection, kMoodFilterKey, mood);
+    setCollectionValue(collection, kMoodFilterKey, int(mood));
 }
 
 bool StateStore::exteriorColors(const QUuid &collection) const
@@ -218,9 +218,9 @@ TabBarPage StateStore::tabPageIndex(const QUuid &collection) const
         page, {PageOfColorSchemes, PageOfProducts, PageOfColorVistral, PageOfTextures}, NoPage));
 }
 
-void StateStore::setTabPageIndex(const QUuid &collection, int page) const
+void StateStore::setTabPageIndex(const QUuid &collection, TabBarPage page) const
 {
-    setCollectionValue(collection, kTabPageIndexKey, page);
+    setCollectionValue(collection, kTabPageIndexKey, int(page));
 }
 
 SchemeKind StateStore::schemeKind(const QUuid &collection) const
@@ -229,9 +229,9 @@ SchemeKind StateStore::schemeKind(const QUuid &collection) const
     return kind >= Harmonic && kind <= NaturalNeutral ? SchemeKind(kind) : SchemeNone;
 }
 
-void StateStore::setSchemeKind(const QUuid &collection, int kind) const
+void StateStore::setSchemeKind(const QUuid &collection, SchemeKind kind) const
 {
-    setCollectionValue(collection, kSchemeKindKey, kind);
+    setCollectionValue(collection, kSchemeKindKey, int(kind));
 }
 
 SchemeKind StateStore::schemeNeutralSubKind(const QUuid &collection) const
@@ -240,7 +240,7 @@ SchemeKind StateStore::schemeNeutralSubKind(const QUuid &collection) const
     return SchemeKind(oneOf(kind, {ComplementaryNeutral, NaturalNeutral}, TonalNeutral));
 }
 
-void StateStore::setSchemeNeutralSubKind(const QUuid &collection, int kind) const
+void StateStore::setSchemeNeutralSubKind(const QUuid &collection, SchemeKind kind) const
 {
     setCollectionValue(
         collection, kSchemeNeutralSubKindKey,
@@ -331,9 +331,9 @@ PaletteFileFormat StateStore::myPaletteSaveFileFormat() const
                                                                             : XmlPalette;
 }
 
-void StateStore::setMyPaletteSaveFileFormat(int format) const
+void StateStore::setMyPaletteSaveFileFormat(PaletteFileFormat format) const
 {
-    setPaletteValue(kSaveFileFormatKey, format);
+    setPaletteValue(kSaveFileFormatKey, int(format));
 }
 
 QString StateStore::myPaletteLastSavePath() const
@@ -364,6 +364,11 @@ int StateStore::myPaletteFullBackgroundColor() const
 void StateStore::setMyPaletteFullBackgroundColor(int gray) const
 {
     setPaletteValue(kFullBackgroundKey, gray);
+}
+
+QUuid currentCollection()
+{
+    return StateStore().uuidOfLastUsedCollection();
 }
 
 } // namespace Corvane

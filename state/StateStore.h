@@ -41,7 +41,7 @@ public:
     int segmentIndex(const QUuid &collection) const;
     void setSegmentIndex(const QUuid &collection, int segment) const;
     Mood moodFilter(const QUuid &collection) const;
-    void setMoodFilter(const QUuid &collection, int mood) const;
+    void setMoodFilter(const QUuid &collection, Mood mood) const;
     bool exteriorColors(const QUuid &collection) const;
     void setExteriorColors(const QUuid &collection, bool exterior) const;
     bool showMto(const QUuid &collection) const;
@@ -51,11 +51,11 @@ public:
     int rowIndex(const QUuid &collection) const;
     void setRowIndex(const QUuid &collection, int row) const;
     TabBarPage tabPageIndex(const QUuid &collection) const;
-    void setTabPageIndex(const QUuid &collection, int page) const;
+    void setTabPageIndex(const QUuid &collection, TabBarPage page) const;
     SchemeKind schemeKind(const QUuid &collection) const;
-    void setSchemeKind(const QUuid &collection, int kind) const;
+    void setSchemeKind(const QUuid &collection, SchemeKind kind) const;
     SchemeKind schemeNeutralSubKind(const QUuid &collection) const;
-    void setSchemeNeutralSubKind(const QUuid &collection, int kind) const;
+    void setSchemeNeutralSubKind(const QUuid &collection, SchemeKind kind) const;
     bool colorVistralGroupOpenState(const QUuid &collection, qint64 groupId,
                                     bool defaultValue) const;
     void setColorVistralGroupOpenState(const QUuid &collection, qint64 groupId, bool open) const;
@@ -71,7 +71,7 @@ public:
     void setMyPaletteGridVisible(bool visible) const;
     QPoint myPaletteZoomed() const;
     PaletteFileFormat myPaletteSaveFileFormat() const;
-    void setMyPaletteSaveFileFormat(int format) const;
+    void setMyPaletteSaveFileFormat(PaletteFileFormat format) const;
     QString myPaletteLastSavePath() const;
     void setMyPaletteLastSavePath(const QString &path) const;
     QString myPaletteDescription() const;
@@ -90,5 +90,8 @@ private:
 
     QString m_iniFilePath; // empty for the user's settings file
 };
+
+// The collection on show: the last-used collection of the user's store.
+QUuid currentCollection();
 
 } // namespace Corvane

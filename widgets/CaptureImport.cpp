@@ -14,7 +14,7 @@ bool runCaptureImport(const QString &path, QWidget *parent, QUuid &collection, D
     if (!readCaptureFile(path, bytes))
         return false;
     QVector<DB::ColorEntry> matches;
-    collectCaptureMatches(readCaptureNames(bytes), matches);
+    captureChips(readCaptureContents(bytes), matches);
     if (matches.isEmpty())
         return false;
     CapsureSelectDialog dialog(matches, parent);

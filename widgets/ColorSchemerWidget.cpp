@@ -398,7 +398,7 @@ int ColorSchemerWidget::updateChips(const QUuid &current, int kind, int neutralS
     key.rowIndex = store.rowIndex(current);
     const int built = m_builder.build(key, m_schemeArea).neutralSubKind;
     if (built != neutralSubKind)
-        store.setSchemeNeutralSubKind(current, built);
+        store.setSchemeNeutralSubKind(current, SchemeKind(built));
     return built;
 }
 

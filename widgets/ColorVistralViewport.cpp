@@ -51,11 +51,6 @@ QSize nameSize(const QFont &font, const QString &text, int chipWidth)
     return QSize(std::min(size.width(), chipWidth - kNameEndGap), size.height());
 }
 
-QUuid currentCollection()
-{
-    return StateStore().uuidOfLastUsedCollection();
-}
-
 } // namespace
 
 ColorVistralViewport::ColorVistralViewport(QWidget *parent) : QWidget(parent)

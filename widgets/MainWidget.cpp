@@ -16,6 +16,7 @@
 #include "HelpPage.h"
 #include "InterfaceFonts.h"
 #include "LogCategories.h"
+#include "ModuleValues.h"
 #include "MoodSelectWidget.h"
 #include "MyPaletteFullWidget.h"
 #include "MyPaletteWidget.h"
@@ -23,7 +24,6 @@
 #include "PaletteImport.h"
 #include "PaletteInterchange.h"
 #include "PickerColors.h"
-#include "PlatformPaths.h"
 #include "ProductsWidget.h"
 #include "RectCorners.h"
 #include "SearchQueries.h"
@@ -312,7 +312,7 @@ void MainWidget::applyCapturePaths(const QUuid &collection)
     if (!CollectionSettings::capsureEnabled(collection))
         return;
     m_captureFolder = replacedIgnoringCase(CollectionSettings::capsureFolderToWatch(collection),
-                                           kProgramDataPlaceholder, commonAppDataFolder());
+                                           kProgramDataPlaceholder, programDataFolder());
     m_captureFile = m_captureFolder + QDir::separator()
         + CollectionSettings::capsureFilenameToWatch(collection);
 }
@@ -730,7 +730,7 @@ void MainWidget::rowChangedInteractively(int newRow)
 void MainWidget::moodFilterChangedInteractively(Mood newMood)
 {
     if (!storeChanged(currentCollection(), &StateStore::moodFilter, &StateStore::setMoodFilter,
-                      int(newMood)))
+                      newMood))
         return;
     m_moodSelector->update();
     refilterCards();
@@ -756,15 +756,15 @@ void MainWidget::showMtoChangedInteractively(bool newValue)
 void MainWidget::schemeKindChangedInteractively(SchemeKind scheme)
 {
     if (storeChanged(currentCollection(), &StateStore::schemeKind, &StateStore::setSchemeKind,
-                     int(scheme)))
+                     scheme))
         refreshTabPages(true);
 }
 
 // The store keeps 7 to 9 and turns any other sub-kind into 7; compare with what it keeps.
 void MainWidget::schemeNeutralSubKindChangedInteractively(SchemeKind scheme)
 {
-    const int kept
-        = scheme >= TonalNeutral && scheme <= NaturalNeutral ? int(scheme) : int(TonalNeutral);
+    const SchemeKind kept
+        = scheme >= TonalNeutral && scheme <= NaturalNeutral ? scheme : TonalNeutral;
     if (storeChanged(currentCollection(), &StateStore::schemeNeutralSubKind,
                      &StateStore::setSchemeNeutralSubKind, kept))
         refreshTabPages(true);
@@ -773,7 +773,7 @@ void MainWidget::schemeNeutralSubKindChangedInteractively(SchemeKind scheme)
 void MainWidget::tabPageSelected(TabBarPage newPage)
 {
     if (!storeChanged(currentCollection(), &StateStore::tabPageIndex, &StateStore::setTabPageIndex,
-                      int(newPage)))
+                      newPage))
         return;
     m_tabBar->update();
     showTabPage(newPage);
@@ -969,11 +969,11 @@ void MainWidget::searchForPhrase(const QString &phrase)
         && storeChanged(collection, &StateStore::exteriorColors, &StateStore::setExteriorColors,
                         false);
     if (mood == MoodOffwhite || mood == MoodNeutral)
-        filtersChanged
-            |= storeChanged(collection, &StateStore::moodFilter, &StateStore::setMoodFilter, mood);
+        filtersChanged |= storeChanged(collection, &StateStore::moodFilter,
+                                       &StateStore::setMoodFilter, Mood(mood));
     else if (store.moodFilter(collection) != mood)
         filtersChanged |= storeChanged(collection, &StateStore::moodFilter,
-                                       &StateStore::setMoodFilter, int(MoodAll));
+                                       &StateStore::setMoodFilter, MoodAll);
     bool cardsChanged = pageIndex > 0
         && storeChanged(collection, &StateStore::pageIndex, &StateStore::setPageIndex, pageIndex);
     if (rowIndex > 0

@@ -66,11 +66,6 @@ bool isMoodButton(int mood)
     return mood >= MoodFresh && mood <= MoodNeutral;
 }
 
-QUuid currentCollection()
-{
-    return StateStore().uuidOfLastUsedCollection();
-}
-
 } // namespace
 
 MoodSelectWidget::MoodSelectWidget(QWidget *parent) : QWidget(parent)

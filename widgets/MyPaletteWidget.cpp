@@ -89,11 +89,6 @@ bool acceptedSource(const QMimeData *mime)
     return source == CardRoller || source == ColorSchemer;
 }
 
-QUuid lastUsedCollection()
-{
-    return StateStore().uuidOfLastUsedCollection();
-}
-
 // The step of an arrow key without modifiers, as a move between cells; null for other keys.
 QPoint arrowCellStep(const QKeyEvent &event)
 {
@@ -158,7 +153,7 @@ MyPaletteWidget::MyPaletteWidget(QWidget *parent) : QWidget(parent)
     m_undoStack->setUndoLimit(kUndoLimit);
     createShortcuts();
 
-    restoreFromSettings(lastUsedCollection());
+    restoreFromSettings(currentCollection());
     updateButtons();
 
     connect(m_zoomButton, &QAbstractButton::clicked, this, &MyPaletteWidget::zoomClicked);
@@ -260,7 +255,7 @@ bool MyPaletteWidget::pastedChip(const QString &text, QUuid &collection,
         return true;
     QVector<NearestMatch> matches;
     findNearestColors(labFromColor(color), currentMainWidget->labEntries(), matches, 1);
-    collection = lastUsedCollection();
+    collection = currentCollection();
     return !matches.isEmpty()
         && DB::loadRowById(collection, matches.first().rowId, entry) == DB::StatusOk;
 }
@@ -652,7 +647,7 @@ void MyPaletteWidget::clearClicked()
 // Labelled at every showing: the collection may have changed since the last.
 void MyPaletteWidget::labelClearQuestion()
 {
-    const QUuid collection = lastUsedCollection();
+    const QUuid collection = currentCollection();
     m_clearQuestion->setWindowTitle(DB::localeString(collection, kQuestionCaptionKey));
     m_clearQuestion->setText(DB::localeString(collection, kQuestionTextKey));
     m_clearQuestion->button(QMessageBox::Yes)
@@ -705,7 +700,7 @@ void MyPaletteWidget::savePaletteTo(PaletteFileFormat fileFormat, const QString 
     takeDescriptionFromEdit();
     if (m_model.saveTo(fileFormat, path))
         return;
-    const QUuid collection = lastUsedCollection();
+    const QUuid collection = currentCollection();
     showFileProblem(DB::localeString(collection, kSaveCaptionKey),
                     paletteFileProblemText(collection, PaletteFileProblem::NotSaved, path));
 }
@@ -719,7 +714,7 @@ void MyPaletteWidget::loadPaletteFrom(PaletteFileFormat, const QString &path)
     PaletteModel::LoadResult result = PaletteModel::FileNotOpened;
     changeUndoably(true, [&] { result = m_model.loadFrom(path); });
     if (result != PaletteModel::Loaded) {
-        const QUuid collection = lastUsedCollection();
+        const QUuid collection = currentCollection();
         const PaletteFileProblem problem = result == PaletteModel::FileNotOpened
             ? PaletteFileProblem::NotOpened
             : PaletteFileProblem::NotAPalette;

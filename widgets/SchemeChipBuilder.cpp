@@ -32,7 +32,7 @@ int shownKind(const SchemeKey &key)
 
 } // namespace
 
-SchemeKey SchemeKey::reset()
+SchemeKey SchemeKey::none()
 {
     SchemeKey key;
     key.collection = DB::systemWideCollectionUuid();
@@ -40,7 +40,7 @@ SchemeKey SchemeKey::reset()
 }
 
 SchemeChipBuilder::SchemeChipBuilder(const QUuid &schemeCollection, const StateStore &store)
-    : m_schemeCollection(schemeCollection), m_store(store), m_shownKey(SchemeKey::reset())
+    : m_schemeCollection(schemeCollection), m_store(store), m_shownKey(SchemeKey::none())
 { }
 
 const SchemeChips &SchemeChipBuilder::build(const SchemeKey &asked, const QRect &area)
@@ -48,7 +48,7 @@ const SchemeChips &SchemeChipBuilder::build(const SchemeKey &asked, const QRect 
     // Chips laid out for another area are laid out again.
     if (area != m_area) {
         m_area = area;
-        m_shownKey = SchemeKey::reset();
+        m_shownKey = SchemeKey::none();
     }
     SchemeKey key = asked;
     if (key.collection != m_schemeCollection && !locateInSchemeCollection(key))

@@ -26,7 +26,7 @@ struct SchemeKey
     int pageIndex = -1;
     int rowIndex = -1;
 
-    static SchemeKey reset();
+    static SchemeKey none();
 };
 
 // The chips of a scheme, as the schemer shows them.

@@ -31,11 +31,6 @@ constexpr int kViewportMargin = 16;
 constexpr QSize kDefaultTextureSize(148, 96);
 const QString kMessageKey = QStringLiteral("textures.select.message");
 
-QUuid currentCollection()
-{
-    return StateStore().uuidOfLastUsedCollection();
-}
-
 // One channel: the chip and texture mixed by `alpha`, kept to 8 bits, times the texture.
 int tintChannel(int chip, int texture, double alpha)
 {

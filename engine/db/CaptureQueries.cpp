@@ -3,7 +3,6 @@
 #include "CardQueries.h"
 #include "CollectionRegistry.h"
 #include "CollectionSettings.h"
-#include "ColorMath.h"
 #include "QueryHelpers.h"
 #include "StatusCodes.h"
 
@@ -137,31 +136,6 @@ int loadCaptureLabEntries(QVector<CaptureLabEntries> &out)
             && !collection.entries.isEmpty())
             out.append(collection);
     }
-    return StatusOk;
-}
-
-int findNearestCaptureChip(const QVector<CaptureLabEntries> &candidates, const LabEntry &reference,
-                           ColorEntry &out, double &deltaE)
-{
-    out = ColorEntry();
-    deltaE = 0.0;
-    const CaptureLabEntries *bestCollection = nullptr;
-    NearestMatch best;
-    for (const CaptureLabEntries &collection : candidates) {
-        QVector<NearestMatch> nearest;
-        findNearestColors(reference, collection.entries, nearest, 1);
-        // Strictly nearer only: a tie stays with the collection of higher priority.
-        if (!nearest.isEmpty() && (!bestCollection || nearest.first().deltaE < best.deltaE)) {
-            best = nearest.first();
-            bestCollection = &collection;
-        }
-    }
-    if (!bestCollection
-        || loadRowById(collectionUuidForDbId(bestCollection->collectionId), best.rowId, out)
-            != StatusOk)
-        return StatusFailed;
-    out.collectionId = bestCollection->collectionId;
-    deltaE = best.deltaE;
     return StatusOk;
 }
 

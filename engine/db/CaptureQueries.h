@@ -39,11 +39,4 @@ struct CaptureLabEntries
 // contributes nothing.
 int loadCaptureLabEntries(QVector<CaptureLabEntries> &out);
 
-// The chip of `candidates` nearest to `reference` by CIEDE2000, with `deltaE` its difference;
-// among equal differences the collection of higher priority wins. Its collectionId is the
-// capture collection it was found through. -1 when there is no candidate or the chip does
-// not load.
-int findNearestCaptureChip(const QVector<CaptureLabEntries> &candidates, const LabEntry &reference,
-                           ColorEntry &out, double &deltaE);
-
 } // namespace Corvane::DB

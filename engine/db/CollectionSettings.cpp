@@ -61,6 +61,7 @@ QHash<QString, OrderLists> &ordersByCollection()
 }
 
 const QString kTooltipItalic = QStringLiteral("<span style=\"font-style:italic;\">%1</span>");
+const QString kLabelSeparator = QStringLiteral(" - ");
 const QString kTooltipDiv = QStringLiteral("<div style=\"margin:2px;\">%1</div>");
 const QString kTooltipHtmlSeparator = QStringLiteral("<br/>");
 const QString kTooltipTextSeparator = QStringLiteral("\n");
@@ -445,6 +446,35 @@ QString colorTooltipText(const QUuid &collection, qint64 rowId, bool html)
     if (html)
         return kTooltipDiv.arg(lines.join(kTooltipHtmlSeparator));
     return lines.join(kTooltipTextSeparator);
+}
+
+namespace {
+
+// "code - name" with the name at the first place of a row name display order.
+QString labelByOrder(const ColorEntry &entry, const QVector<qint64> &order)
+{
+    const qint64 nameIndex = order.isEmpty() ? -1 : order.first();
+    const QString name = nameIndex >= 0 && nameIndex < entry.names.size()
+        ? entry.names.at(int(nameIndex))
+        : QString();
+    return name.isEmpty() ? entry.code() : entry.code() + kLabelSeparator + name;
+}
+
+} // namespace
+
+QString chipLabel(const QUuid &collection, const ColorEntry &entry)
+{
+    return labelByOrder(entry, rowNameDisplayOrder(collection));
+}
+
+QString chipLabel(const ColorEntry &entry)
+{
+    return labelByOrder(entry, rowNameDisplayOrder());
+}
+
+QString chipLabelCode(const QString &label)
+{
+    return label.section(kLabelSeparator, 0, 0).trimmed();
 }
 
 } // namespace DB

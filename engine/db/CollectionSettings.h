@@ -13,6 +13,8 @@ namespace Corvane {
 
 namespace DB {
 
+class ColorEntry;
+
 // Raw lookups of the SETTING table, uncached.
 
 // The value with VALUE_INDEX 0 of the setting `name` (ignoring case), or `defaultValue`.
@@ -44,6 +46,14 @@ QVector<qint64> rowExtraDisplayOrder(const QUuid &collection);
 // orders compose it: one line per item, joined by "<br/>" inside a div in HTML mode, else by
 // line feeds. Empty when the chip is not found.
 QString colorTooltipText(const QUuid &collection, qint64 rowId, bool html);
+
+// The label of a chip of `collection`: "code - name" with the first name of that
+// collection's row name display order, or the code alone when that name is empty.
+QString chipLabel(const QUuid &collection, const ColorEntry &entry);
+// The label of a chip of the collection on show, by its loaded display orders.
+QString chipLabel(const ColorEntry &entry);
+// The code at the start of a chip label: the label up to " - ", or all of it.
+QString chipLabelCode(const QString &label);
 
 } // namespace DB
 

@@ -16,6 +16,12 @@ QString &databaseFolderValue()
     return value;
 }
 
+QString &programDataFolderValue()
+{
+    static QString value;
+    return value;
+}
+
 } // namespace
 
 QString moduleFilePath()
@@ -36,6 +42,16 @@ QString databaseFolder()
 void setDatabaseFolder(const QString &folder)
 {
     databaseFolderValue() = folder;
+}
+
+QString programDataFolder()
+{
+    return programDataFolderValue();
+}
+
+void setProgramDataFolder(const QString &folder)
+{
+    programDataFolderValue() = folder;
 }
 
 QString settingsApplicationName()

@@ -14,6 +14,11 @@ void setModuleFilePath(const QString &path);
 QString databaseFolder();
 void setDatabaseFolder(const QString &folder);
 
+// The per-machine application-data folder, for which "%PROGRAMDATA%" stands in a
+// collection's capture folder.
+QString programDataFolder();
+void setProgramDataFolder(const QString &folder);
+
 // The application name of the per-user settings file: "Tessary.SketchUp".
 QString settingsApplicationName();
 

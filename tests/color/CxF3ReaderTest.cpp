@@ -78,7 +78,7 @@ void CxF3ReaderTest::names()
     QFETCH(bool, isCxf3);
     QFETCH(QStringList, names);
 
-    const CaptureFileContents contents = readCaptureNames(bytes);
+    const CaptureFileContents contents = readCaptureContents(bytes);
     QVERIFY(contents.isXml);
     QCOMPARE(contents.isCxf3, isCxf3);
     QCOMPARE(contents.error.isEmpty(), isCxf3);
@@ -115,7 +115,7 @@ void CxF3ReaderTest::hostileDocuments()
 
     QElapsedTimer timer;
     timer.start();
-    const CaptureFileContents contents = readCaptureNames(bytes);
+    const CaptureFileContents contents = readCaptureContents(bytes);
     QVERIFY2(timer.elapsed() < 5000, "reading took too long");
     QVERIFY(!contents.isCxf3);
     QVERIFY(!contents.error.isEmpty());
@@ -127,7 +127,7 @@ void CxF3ReaderTest::manyObjectsAreCapped()
     QList<QPair<QString, QColor>> objects;
     for (int i = 0; i < maxCaptureNames + 10; ++i)
         objects.append({QStringLiteral("N-%1").arg(i), QColor(i % 256, 0, 0)});
-    const CaptureFileContents contents = readCaptureNames(cxf3Document(objects));
+    const CaptureFileContents contents = readCaptureContents(cxf3Document(objects));
     QCOMPARE(contents.names.size(), maxCaptureNames);
     QCOMPARE(contents.names.last(), QStringLiteral("N-%1").arg(maxCaptureNames - 1));
 }
@@ -179,7 +179,7 @@ void CxF3ReaderTest::labValues()
     QFETCH(QStringList, objects);
     QFETCH(QString, note);
 
-    const CaptureFileContents contents = readCaptureNames(bytes);
+    const CaptureFileContents contents = readCaptureContents(bytes);
     QVERIFY2(contents.isCxf3, qPrintable(contents.error));
     QStringList found;
     for (const CaptureObject &object : contents.objects) {

@@ -1,8 +1,11 @@
+#include "CaptureMatchingTest.h"
 #include "ChromaticAdaptationTest.h"
 #include "ColorMathTest.h"
+#include "ColorTextTest.h"
 #include "CxF3ReaderTest.h"
 #include "TestMain.h"
 
 #include <QCoreApplication>
 
-TESSARY_TEST_MAIN(QCoreApplication, ColorMathTest, CxF3ReaderTest, ChromaticAdaptationTest)
+TESSARY_TEST_MAIN(QCoreApplication, ColorMathTest, CxF3ReaderTest, ChromaticAdaptationTest,
+                  CaptureMatchingTest, ColorTextTest)

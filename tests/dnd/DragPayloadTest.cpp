@@ -1,6 +1,8 @@
 #include "DragPayloadTest.h"
 
+#include "CardQueries.h"
 #include "CollectionFixture.h"
+#include "CollectionSettings.h"
 #include "ColorEntry.h"
 #include "DragPayload.h"
 #include "StatusCodes.h"
@@ -17,6 +19,8 @@ namespace {
 
 const QUuid kCollection
     = QUuid::fromString(QStringLiteral("{1b4e28ba-2fa1-11d2-883f-0016d3cca427}"));
+const QString kColorMime = QStringLiteral("application/x-color");
+const QString kTextMime = QStringLiteral("text/plain");
 
 std::unique_ptr<QMimeData> mimeWith(const QByteArray &payload)
 {
@@ -150,4 +154,55 @@ void DragPayloadTest::decodeChipLoadsTheRow()
             < 0);
     QVERIFY(decodeChip(mimeWith("{\"colorId\":1}").get(), collection, loaded) < 0);
     QVERIFY(collection.isNull());
+}
+
+// A dragged chip carries the private payload unchanged, its colour, and its colour and
+// label as text.
+void DragPayloadTest::chipMimeData()
+{
+    CollectionFixture fixture;
+    const QString file = QStringLiteral("deck.db");
+    fixture.createFile(file);
+    fixture.addCollection(file, 1, kCollection.toString(), "DECK", "Deck", 1);
+    fixture.addSetting(file, 1, QStringLiteral("row.name.display.order"), 1);
+    const qint64 page = fixture.addPage(file, 1, 1, 1);
+    const qint64 named = fixture.addRow(file, 1, page, 1, QColor(10, 20, 171),
+                                        {{"CODE", "A-1"}, {"NAME0", "Blau"}, {"NAME1", "Blue"}});
+    const qint64 unnamed = fixture.addRow(file, 1, page, 2, QColor(0, 0, 0), {{"CODE", "A-2"}});
+    fixture.activate();
+    QCOMPARE(DB::loadDisplayOrders(kCollection), int(DB::StatusOk));
+
+    const struct
+    {
+        qint64 row;
+        QString text;
+    } cases[] = {{named, QStringLiteral("#0A14AB\tA-1 - Blue")},
+                 {unnamed, QStringLiteral("#000000\tA-2")}};
+    for (const auto &expected : cases) {
+        DB::ColorEntry entry;
+        QCOMPARE(DB::loadRowById(kCollection, expected.row, entry), int(DB::StatusOk));
+        const std::unique_ptr<QMimeData> mime(Corvane::chipMimeData(MyPalette, kCollection, entry));
+        QVERIFY(mime->hasFormat(dragPayloadMimeType()));
+        QVERIFY(mime->hasFormat(kTextMime));
+        QVERIFY(mime->hasFormat(kColorMime));
+        QCOMPARE(mime->data(dragPayloadMimeType()), chipPayload(MyPalette, kCollection, entry));
+        QCOMPARE(mime->text(), expected.text);
+        QCOMPARE(qvariant_cast<QColor>(mime->colorData()), entry.color());
+        QCOMPARE(Corvane::payloadSource(mime.get()), int(MyPalette));
+    }
+}
+
+// A bare colour's text is the colour alone; its names stay in the payload.
+void DragPayloadTest::colorMimeData()
+{
+    const QColor color(200, 100, 50);
+    const std::unique_ptr<QMimeData> mime(Corvane::colorMimeData(
+        ColorVistral, color, QStringLiteral("Rust"), QStringLiteral("Rost")));
+    QCOMPARE(mime->data(dragPayloadMimeType()),
+             colorPayload(ColorVistral, color, QStringLiteral("Rust"), QStringLiteral("Rost")));
+    QCOMPARE(mime->text(), QStringLiteral("#C86432"));
+    QCOMPARE(qvariant_cast<QColor>(mime->colorData()), color);
+    QColor decoded;
+    QCOMPARE(decodeColor(mime.get(), decoded), 0);
+    QCOMPARE(decoded, color);
 }

@@ -14,4 +14,6 @@ private Q_SLOTS:
     void unreadablePayloads_data();
     void unreadablePayloads();
     void decodeChipLoadsTheRow();
+    void chipMimeData();
+    void colorMimeData();
 };

@@ -1,8 +1,7 @@
-#include "ColorTextTest.h"
 #include "DragPayloadTest.h"
 #include "JsonCodecTest.h"
 #include "TestMain.h"
 
 #include <QCoreApplication>
 
-TESSARY_TEST_MAIN(QCoreApplication, JsonCodecTest, DragPayloadTest, ColorTextTest)
+TESSARY_TEST_MAIN(QCoreApplication, JsonCodecTest, DragPayloadTest)

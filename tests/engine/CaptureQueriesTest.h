@@ -14,5 +14,4 @@ private Q_SLOTS:
     void pageSharedByTwoCaptureCollections();
     void collectGroupsByPriorityAndDropsRepeats();
     void withoutCollectionFile();
-    void colorFallbackAfterNameMatches();
 };

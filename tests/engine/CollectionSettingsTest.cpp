@@ -1,12 +1,15 @@
 #include "CollectionSettingsTest.h"
 
+#include "CardQueries.h"
 #include "CollectionFixture.h"
 #include "CollectionSettings.h"
+#include "StatusCodes.h"
 #include "TestDecks.h"
 
 #include <QSize>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 
@@ -402,6 +405,55 @@ void CollectionSettingsTest::tooltipText()
     const qint64 asked = knownRow ? rowId : rowId + 100;
     QCOMPARE(colorTooltipText(kDeckA, asked, false), text);
     QCOMPARE(colorTooltipText(kDeckA, asked, true), html);
+}
+
+void CollectionSettingsTest::chipLabel_data()
+{
+    QTest::addColumn<QVariantList>("displayOrder");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("no order") << QVariantList() << "A-101"
+                              << "A-101";
+    QTest::newRow("name 0") << QVariantList {0, 1} << "A-101"
+                            << "A-101 - Rot";
+    QTest::newRow("name 1") << QVariantList {1} << "A-101"
+                            << "A-101 - Red";
+    QTest::newRow("empty name") << QVariantList {0} << "A-102"
+                                << "A-102";
+    QTest::newRow("name 3 is empty") << QVariantList {3, 0} << "A-101"
+                                     << "A-101";
+    QTest::newRow("out of range") << QVariantList {12} << "A-101"
+                                  << "A-101";
+}
+
+// "code - name" with the first name of the row name display order, else the code; the code
+// comes back out of the label.
+void CollectionSettingsTest::chipLabel()
+{
+    QFETCH(QVariantList, displayOrder);
+    QFETCH(QString, code);
+    QFETCH(QString, label);
+
+    CollectionFixture fixture;
+    createDecks(fixture);
+    addSettings(fixture, 1, {{"row.name.display.order", displayOrder}});
+    const qint64 page = fixture.addPage(kDeckFile, 1, 1, 1);
+    fixture.addRow(kDeckFile, 1, page, 1, Qt::red,
+                   {{"CODE", "A-101"}, {"NAME0", "Rot"}, {"NAME1", "Red"}});
+    fixture.addRow(kDeckFile, 1, page, 2, Qt::green, {{"CODE", "A-102"}});
+    fixture.activate();
+    ColorPage card;
+    QCOMPARE(loadPageByIndex(kDeckA, 1, card), int(StatusOk));
+    const auto found = std::find_if(card.rows.cbegin(), card.rows.cend(),
+                                    [&code](const ColorEntry &row) { return row.code() == code; });
+    QVERIFY(found != card.rows.cend());
+
+    // The chip's own collection decides, whether or not its orders are loaded.
+    QCOMPARE(DB::chipLabel(kDeckA, *found), label);
+    QCOMPARE(loadDisplayOrders(kDeckA), 0);
+    QCOMPARE(DB::chipLabel(*found), label);
+    QCOMPARE(chipLabelCode(label), code);
 }
 
 void CollectionSettingsTest::unopenableCollection()

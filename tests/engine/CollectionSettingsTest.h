@@ -17,5 +17,7 @@ private Q_SLOTS:
     void ownDisplayOrders();
     void tooltipText_data();
     void tooltipText();
+    void chipLabel_data();
+    void chipLabel();
     void unopenableCollection();
 };

@@ -7,6 +7,8 @@
 #include "StateStore.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Corvane;
@@ -66,4 +68,22 @@ void StartupTest::newHostProcessStartsOnFirstCollection()
     DB::collectionRegistry().clear();
     QCOMPARE(prepareCollections(QString(), fixture.databaseFolder()), int(StartupOk));
     QCOMPARE(store.uuidOfLastUsedCollection(), QUuid::fromString(kSecond));
+}
+
+// The host takes both the collections' folder and the folder that "%PROGRAMDATA%" stands
+// for from the machine's common data folder.
+void StartupTest::hostFoldersFromCommonDataFolder()
+{
+    QTemporaryDir common;
+    const QByteArray previous = qgetenv("TESSARY_COMMON_APPDATA");
+    qputenv("TESSARY_COMMON_APPDATA", common.path().toLocal8Bit());
+    setProgramDataFolder(QString());
+    const int status = startHost();
+    qputenv("TESSARY_COMMON_APPDATA", previous);
+
+    QCOMPARE(status, int(StartupNoCollection));
+    QCOMPARE(programDataFolder(), common.path());
+    QCOMPARE(databaseFolder(), QDir(common.path()).filePath("Veltra Marnik/Tessary/SQLite"));
+    setProgramDataFolder(QString());
+    setDatabaseFolder(QString());
 }

@@ -11,4 +11,5 @@ private Q_SLOTS:
     void noCollection_data();
     void noCollection();
     void newHostProcessStartsOnFirstCollection();
+    void hostFoldersFromCommonDataFolder();
 };

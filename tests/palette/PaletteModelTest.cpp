@@ -92,44 +92,6 @@ void PaletteModelTest::unresolvableChipsRestoreEmptyAndKeepTheirKeys()
     QCOMPARE(storedValue(decks.store, "(1,3).Entry").toString(), QStringLiteral("garbage"));
 }
 
-void PaletteModelTest::chipLabel_data()
-{
-    QTest::addColumn<QVariantList>("displayOrder");
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("label");
-
-    QTest::newRow("no order") << QVariantList() << "A-101"
-                              << "A-101";
-    QTest::newRow("name 0") << QVariantList {0, 1} << "A-101"
-                            << "A-101 - Rot";
-    QTest::newRow("empty name") << QVariantList {0} << "A-102"
-                                << "A-102";
-    QTest::newRow("name 3 is empty") << QVariantList {3, 0} << "A-101"
-                                     << "A-101";
-    QTest::newRow("out of range") << QVariantList {12} << "A-101"
-                                  << "A-101";
-}
-
-void PaletteModelTest::chipLabel()
-{
-    QFETCH(QVariantList, displayOrder);
-    QFETCH(QString, code);
-    QFETCH(QString, label);
-
-    PaletteDecks decks;
-    for (int i = 0; i < displayOrder.size(); ++i)
-        decks.fixture.addSetting("alpha.db", 1, "row.name.display.order", displayOrder.at(i), i);
-    const DB::ColorEntry entry = decks.entry(PaletteDecks::alpha(), code);
-    // The chip's own collection decides, whether or not its orders are loaded.
-    QCOMPARE(PaletteModel::chipLabel(PaletteDecks::alpha(), entry), label);
-    DB::loadDisplayOrders(PaletteDecks::alpha());
-    QCOMPARE(PaletteModel::chipLabel(entry), label);
-
-    PaletteModel palette(decks.store);
-    palette.setCell(QPoint(0, 0), PaletteDecks::alpha(), entry);
-    QCOMPARE(palette.nameAt(QPoint(0, 0)), label);
-}
-
 void PaletteModelTest::labelsFollowEachChipsCollection_data()
 {
     QTest::addColumn<QUuid>("onShow");

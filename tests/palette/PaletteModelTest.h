@@ -11,8 +11,6 @@ private Q_SLOTS:
     void freshPaletteIsEmpty();
     void cellsPersistAndRestore();
     void unresolvableChipsRestoreEmptyAndKeepTheirKeys();
-    void chipLabel_data();
-    void chipLabel();
     void labelsFollowEachChipsCollection_data();
     void labelsFollowEachChipsCollection();
     void selectionIsStored();

@@ -57,7 +57,7 @@ void verifyReadersInRange(const StateStore &store)
 void writeSome(const StateStore &store)
 {
     store.setPageIndex(kCollection, 3);
-    store.setMoodFilter(kCollection, 2);
+    store.setMoodFilter(kCollection, Corvane::MoodWarm);
     store.setMyPaletteEntry(QPoint(1, 1), ItemIndex(kCollection, 5, 6));
     store.setMyPaletteLastSavePath(QStringLiteral("/tmp/x.palette"));
 }

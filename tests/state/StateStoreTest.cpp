@@ -205,9 +205,9 @@ void StateStoreTest::writersStoreWhatReadersRead()
 void StateStoreTest::neutralSubKindWriterStoresOnlySubKinds()
 {
     const StateStore store;
-    store.setSchemeNeutralSubKind(kCollection, 6);
+    store.setSchemeNeutralSubKind(kCollection, Corvane::Neutral);
     QCOMPARE(readRaw(store, kCollection.toString(), "SchemeNeutralSubKind").toInt(), 7);
-    store.setSchemeNeutralSubKind(kCollection, 8);
+    store.setSchemeNeutralSubKind(kCollection, Corvane::ComplementaryNeutral);
     QCOMPARE(readRaw(store, kCollection.toString(), "SchemeNeutralSubKind").toInt(), 8);
 }
 

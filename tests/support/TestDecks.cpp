@@ -31,6 +31,7 @@ void resetEngineState()
     DB::loadDisplayOrders(QUuid());
     DB::collectionRegistry().clear();
     setDatabaseFolder(QString());
+    setProgramDataFolder(QString());
 }
 
 } // namespace Corvane::Test

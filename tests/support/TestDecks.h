@@ -27,7 +27,7 @@ void createDecks(CollectionFixture &fixture);
 bool discoverThenRemoveDeckFile(CollectionFixture &fixture);
 
 // Forgets the process-wide state a test leaves behind: the collection registry, the database
-// folder, the settings cache and the order lists.
+// and program data folders, the settings cache and the order lists.
 void resetEngineState();
 
 } // namespace Corvane::Test

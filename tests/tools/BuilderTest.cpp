@@ -2,12 +2,12 @@
 
 #include "CollectionRegistry.h"
 #include "CollectionWriter.h"
+#include "ColorMath.h"
 #include "DeckReader.h"
 #include "DemoCollections.h"
 #include "HalvornProcess.h"
 #include "ModuleValues.h"
 #include "ThemeImages.h"
-#include "color/ColorMath.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "CardRollerKeyboardTest.h"
 
 #include "CardRollerWidget.h"
+#include "CollectionSettings.h"
 #include "DragPayload.h"
 #include "DropEvents.h"
 #include "MainWidget.h"
-#include "PaletteModel.h"
 #include "StateStore.h"
 
 #include <QClipboard>
@@ -175,7 +175,7 @@ void CardRollerKeyboardTest::copyCurrentChip()
         return;
     }
     const DB::ColorEntry entry = WidgetDeck::chip(collection, pageIndex, rowIndex);
-    const QString label = PaletteModel::chipLabel(entry);
+    const QString label = DB::chipLabel(entry);
     QVERIFY(label.startsWith(entry.code()));
     QCOMPARE(QGuiApplication::clipboard()->text(),
              WidgetDeck::deckColor(pageIndex, rowIndex).name(QColor::HexRgb).toUpper()

@@ -182,7 +182,7 @@ void ColorWheelTest::wheelSteps()
 
     m_deck.reset();
     StateStore().setSegmentIndex(WidgetDeck::normal, storedSegment);
-    StateStore().setMoodFilter(WidgetDeck::normal, mood);
+    StateStore().setMoodFilter(WidgetDeck::normal, Mood(mood));
     ColorWheelWidget wheel;
     QSignalSpy spy(&wheel, &ColorWheelWidget::segmentChangedInteractively);
     if (key == 0)

@@ -161,7 +161,7 @@ void FocusStopsTest::everyStopIsMarked()
     QFETCH(QUuid, collection);
     QFETCH(int, page);
     m_deck.reset(collection);
-    StateStore().setTabPageIndex(collection, page);
+    StateStore().setTabPageIndex(collection, TabBarPage(page));
     const std::unique_ptr<QWidget> window = shownWindow(shown);
     window->show();
     window->activateWindow();
@@ -237,7 +237,7 @@ void FocusStopsTest::tabOrder()
     QFETCH(int, page);
     QFETCH(bool, backward);
     m_deck.reset(collection);
-    StateStore().setTabPageIndex(collection, page);
+    StateStore().setTabPageIndex(collection, TabBarPage(page));
     QWidget window;
     auto *main = new MainWidget(&currentMainWidget, &window);
     const quint16 select = main->addTaskButton(2);

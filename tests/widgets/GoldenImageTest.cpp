@@ -270,8 +270,8 @@ void GoldenImageTest::schemer()
     QFETCH(QList<int>, keys);
     showChip(Demo(collection), page, row);
     const StateStore store;
-    store.setSchemeKind(demo(Demo(collection)), kind);
-    store.setSchemeNeutralSubKind(demo(Demo(collection)), neutralSubKind);
+    store.setSchemeKind(demo(Demo(collection)), SchemeKind(kind));
+    store.setSchemeNeutralSubKind(demo(Demo(collection)), SchemeKind(neutralSubKind));
 
     QWidget window;
     auto *schemer = new ColorSchemerWidget(&window);

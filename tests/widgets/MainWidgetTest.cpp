@@ -54,7 +54,7 @@ struct Navigation
         store.setSegmentIndex(collection, segment);
         store.setPageIndex(collection, page);
         store.setRowIndex(collection, row);
-        store.setMoodFilter(collection, mood);
+        store.setMoodFilter(collection, Mood(mood));
         store.setExteriorColors(collection, exterior);
     }
     bool operator==(const Navigation &other) const

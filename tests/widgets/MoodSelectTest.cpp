@@ -175,7 +175,7 @@ void MoodSelectTest::press()
 
     m_deck.reset(WidgetDeck::normal);
     const StateStore store;
-    store.setMoodFilter(WidgetDeck::normal, storedMood);
+    store.setMoodFilter(WidgetDeck::normal, Mood(storedMood));
     store.setExteriorColors(WidgetDeck::normal, storedExterior);
     MoodSelectWidget panel;
     QStringList emitted;

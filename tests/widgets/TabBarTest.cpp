@@ -26,7 +26,7 @@ void useCollection(const QUuid &collection, int storedPage)
     const StateStore store;
     QFile::remove(store.fileName());
     store.setUuidOfLastUsedCollection(collection);
-    store.setTabPageIndex(collection, storedPage);
+    store.setTabPageIndex(collection, TabBarPage(storedPage));
     CollectionSettings::setCurrentCollection(collection);
 }
 

@@ -303,7 +303,7 @@ void TabPagesTest::neutralSubKind()
     store.setPageIndex(WidgetDeck::normal, 1);
     store.setRowIndex(WidgetDeck::normal, 1);
     store.setSchemeKind(WidgetDeck::normal, Neutral);
-    store.setSchemeNeutralSubKind(WidgetDeck::normal, stored);
+    store.setSchemeNeutralSubKind(WidgetDeck::normal, SchemeKind(stored));
 
     ColorSchemerWidget schemer;
     schemer.resize(kPageSize);

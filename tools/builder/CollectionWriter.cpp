@@ -1,7 +1,7 @@
 #include "CollectionWriter.h"
 
 #include "CollectionSchema.h"
-#include "color/ColorMath.h"
+#include "ColorMath.h"
 
 #include <QDir>
 #include <QFile>

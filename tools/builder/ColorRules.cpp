@@ -1,6 +1,6 @@
 #include "ColorRules.h"
 
-#include "color/ColorMath.h"
+#include "ColorMath.h"
 
 #include <QHash>
 #include <QMap>

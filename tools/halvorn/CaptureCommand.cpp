@@ -57,7 +57,7 @@ int runCapture(CommandLine &commandLine)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    const CaptureFileContents contents = readCaptureNames(file.read(maxCaptureFileSize + 1));
+    const CaptureFileContents contents = readCaptureContents(file.read(maxCaptureFileSize + 1));
     if (!contents.isCxf3)
         return fail(QStringLiteral("%1: not a CxF3 file: %2").arg(path, contents.error));
 

@@ -81,6 +81,7 @@ void CommandLine::applyDataDir()
     if (given && !QFileInfo(folder).isDir())
         throw UsageError(QStringLiteral("data folder %1 does not exist").arg(folder));
     setDatabaseFolder(QDir(folder).absolutePath());
+    setProgramDataFolder(commonAppDataFolder());
 }
 
 QTextStream &out()

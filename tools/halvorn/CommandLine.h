@@ -32,8 +32,8 @@ public:
     // Exactly `count` positionals, named in the error message by `what`.
     QStringList positionals(int count, const QString &what) const;
 
-    // Takes "--data-dir DIR" and makes DIR (or the machine's default) the database folder.
-    // A folder that does not exist is a usage error.
+    // Takes "--data-dir DIR" and makes DIR (or the machine's default) the database folder;
+    // the program data folder is the machine's. A folder that does not exist is a usage error.
     void applyDataDir();
 
 private:

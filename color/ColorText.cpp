@@ -1,7 +1,7 @@
 #include "ColorText.h"
 
+#include "CollectionSettings.h"
 #include "ColorEntry.h"
-#include "PaletteModel.h"
 
 #include <QMimeData>
 #include <QRegularExpression>
@@ -30,12 +30,12 @@ QString labelledColorText(const QColor &color, const QString &label)
 
 QString chipText(const QUuid &collection, const DB::ColorEntry &entry)
 {
-    return labelledColorText(entry.color(), PaletteModel::chipLabel(collection, entry));
+    return labelledColorText(entry.color(), DB::chipLabel(collection, entry));
 }
 
 QString chipText(const DB::ColorEntry &entry)
 {
-    return labelledColorText(entry.color(), PaletteModel::chipLabel(entry));
+    return labelledColorText(entry.color(), DB::chipLabel(entry));
 }
 
 bool parseColorText(const QString &text, QColor &color)

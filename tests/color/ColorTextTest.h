@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-// The plain-text form of colours and the mime data of drags out of the picker.
+// The plain-text form of colours.
 class ColorTextTest : public QObject
 {
     Q_OBJECT
@@ -10,6 +10,4 @@ class ColorTextTest : public QObject
 private Q_SLOTS:
     void parseColorText_data();
     void parseColorText();
-    void chipMimeData();
-    void colorMimeData();
 };

@@ -19,6 +19,7 @@
 #include "MoodSelectWidget.h"
 #include "MyPaletteFullWidget.h"
 #include "MyPaletteWidget.h"
+#include "Navigator.h"
 #include "PaletteFileDialogs.h"
 #include "PaletteImport.h"
 #include "PaletteInterchange.h"
@@ -81,8 +82,6 @@ constexpr int kTaskRowSideMargin = 12;
 constexpr int kTaskButtonGap = 4;
 constexpr int kMaxTaskBandHeight = 23;
 constexpr int kZoomDuration = 350;
-constexpr int kNearestCandidates = 6;
-constexpr double kExactMatchDelta = 0.01;
 
 // The sizes of children that are built elsewhere; their slots are kept free meanwhile.
 constexpr QSize kCollectionSelectorSize(234, 30);
@@ -148,19 +147,6 @@ QList<QWidget *> withTabStopDescendants(const QList<QWidget *> &widgets)
     return stops;
 }
 
-// Stores `value` with `write` for `collection` unless `read` gives it already; true when it
-// was stored.
-template<typename Stored, typename Value>
-bool storeChanged(const QUuid &collection, Stored (StateStore::*read)(const QUuid &) const,
-                  void (StateStore::*write)(const QUuid &, Value) const, Value value)
-{
-    const StateStore store;
-    if ((store.*read)(collection) == value)
-        return false;
-    (store.*write)(collection, value);
-    return true;
-}
-
 } // namespace
 
 MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent), m_current(current)
@@ -179,7 +165,9 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
     insertTaskButton(kLoadButtonId, 0);
     insertTaskButton(kHelpButtonId, 0);
 
+    m_navigator = new Navigator(StateStore(), this);
     const QUuid collection = currentCollection();
+    m_navigator->prepareCollection(collection);
     applyCollection(collection);
     applyBackgroundPalette();
 
@@ -202,7 +190,7 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
     applyLinkLabels(collection);
 
     layoutChildren();
-    showTabPage(StateStore().tabPageIndex(collection));
+    showTabPage(m_navigator->store().tabPageIndex(collection));
 
     connect(m_colorWheel, &ColorWheelWidget::segmentChangedInteractively, this,
             &MainWidget::segmentChangedInteractivelyByWheel);
@@ -218,6 +206,7 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
     connect(this, &MainWidget::selectedCollectionChanged, m_cardRoller,
             &CardRollerWidget::selectedCollectionChanged);
     connectTabPages();
+    connectNavigator();
     connect(m_copyrightLabel, &QLabel::linkActivated, this, &MainWidget::linkActivated);
     connect(m_mottoLabel, &QLabel::linkActivated, this, &MainWidget::linkActivated);
     connect(qApp, &QApplication::focusChanged, this, &MainWidget::onKeyboardFocusChanged);
@@ -252,7 +241,7 @@ QSize MainWidget::minimumSizeHint() const
 
 QUuid MainWidget::currentCollection() const
 {
-    return StateStore().uuidOfLastUsedCollection();
+    return m_navigator->collection();
 }
 
 void MainWidget::applyCollection(const QUuid &collection)
@@ -260,8 +249,6 @@ void MainWidget::applyCollection(const QUuid &collection)
     m_backgroundImage = DB::systemThemeImage(kBackgroundKey, size());
     m_bannerImage = DB::themeImage(collection, kBannerKey, QSize(width(), kBannerHeight));
     m_headerLink = CollectionSettings::headerLink(collection);
-    storeInitialTabPage(collection);
-    storeInitialSchemeKind(collection);
     if (m_copyrightLabel && m_mottoLabel)
         applyLinkLabels(collection);
     // Reading every chip takes long on a large collection; it waits for the first search.
@@ -277,32 +264,6 @@ const QVector<DB::LabEntry> &MainWidget::labEntries() const
         m_labEntriesLoaded = true;
     }
     return m_labEntries;
-}
-
-// Without a stored tab page, the first page of the collection's order that it offers.
-void MainWidget::storeInitialTabPage(const QUuid &collection) const
-{
-    const StateStore store;
-    if (store.tabPageIndex(collection) != NoPage)
-        return;
-    const int available = CollectionSettings::availableTabBarPages(collection);
-    for (TabBarPage page : CollectionSettings::tabBarPages(collection)) {
-        const bool offered = page == NoPage ? available == 0 : (page & available) == page;
-        if (offered) {
-            store.setTabPageIndex(collection, page);
-            return;
-        }
-    }
-}
-
-// Without a stored scheme kind, the first kind the collection configures (or none).
-void MainWidget::storeInitialSchemeKind(const QUuid &collection) const
-{
-    const StateStore store;
-    if (store.schemeKind(collection) != SchemeNone)
-        return;
-    const QVector<SchemeKind> kinds = CollectionSettings::schemes(collection);
-    store.setSchemeKind(collection, kinds.isEmpty() ? SchemeNone : kinds.first());
 }
 
 void MainWidget::applyCapturePaths(const QUuid &collection)
@@ -360,22 +321,18 @@ void MainWidget::applyLinkLabels(const QUuid &collection)
 
 void MainWidget::collectionChangedInteractively(const QUuid &collectionId)
 {
-    if (!DB::orderedCollectionUuids().contains(collectionId) || collectionId == currentCollection())
+    if (!m_navigator->switchTo(collectionId))
         return;
     m_captureFolder.clear();
     m_captureFile.clear();
     resetCaptureWatch();
-
-    StateStore().setUuidOfLastUsedCollection(collectionId);
-    DB::loadDisplayOrders(collectionId);
-    CollectionSettings::setCurrentCollection(collectionId);
     applyCollection(collectionId);
 
     setEnabled(false);
     setCursor(Qt::WaitCursor);
     setUpdatesEnabled(false);
     emit selectedCollectionChanged(collectionId);
-    showTabPage(StateStore().tabPageIndex(collectionId));
+    showTabPage(m_navigator->store().tabPageIndex(collectionId));
     labelPaletteButtons(collectionId);
     layoutChildren();
     resetCaptureWatch();
@@ -661,122 +618,86 @@ void MainWidget::onKeyboardFocusChanged(QWidget *, QWidget *now)
         emit anEditBoxLostFocus();
 }
 
-// Navigation: each slot stores what the user chose for the collection on show, then
-// repaints or refreshes the widgets that show it. A value equal to the stored one changes
-// nothing.
+// Navigation: each slot hands what the user chose to the navigator, which stores it for the
+// collection on show; its signals repaint or refresh the widgets that show it.
 
-// The card views follow the current card and row. The scheme, products and textures pages
-// join them when they are built.
+void MainWidget::connectNavigator()
+{
+    connect(m_navigator, &Navigator::segmentChanged, m_colorWheel, qOverload<>(&QWidget::update));
+    connect(m_navigator, &Navigator::filtersChanged, this, &MainWidget::refreshFilterViews);
+    connect(m_navigator, &Navigator::cardChanged, this, &MainWidget::refreshCardViews);
+    connect(m_navigator, &Navigator::rowChanged, this, &MainWidget::refreshRowViews);
+    connect(m_navigator, &Navigator::schemeChanged, this, [this] { refreshTabPages(true); });
+    connect(m_navigator, &Navigator::tabPageChanged, this, [this](TabBarPage page) {
+        m_tabBar->update();
+        showTabPage(page);
+    });
+}
+
 void MainWidget::refreshCardViews()
 {
     m_cardRoller->update();
     refreshTabPages(true);
 }
 
-void MainWidget::segmentChangedInteractivelyByWheel(int newSegment)
+void MainWidget::refreshRowViews()
 {
-    const QUuid collection = currentCollection();
-    if (!storeChanged(collection, &StateStore::segmentIndex, &StateStore::setSegmentIndex,
-                      newSegment))
-        return;
-    m_colorWheel->update();
-    const StateStore store;
-    int pageIndex = -1;
-    if (DB::findFirstPageIndexInSegment(collection, newSegment, store.moodFilter(collection),
-                                        store.exteriorColors(collection), pageIndex)
-        == DB::StatusOk)
-        store.setPageIndex(collection, pageIndex);
-    refreshCardViews();
-}
-
-// Arriving at a card, the wheel turns to the card's segment; so it does when the card was on
-// show already but the wheel had been turned elsewhere.
-void MainWidget::pageChangedInteractively(int newPage)
-{
-    const QUuid collection = currentCollection();
-    DB::ColorPage card;
-    if (DB::loadPageByIndex(collection, newPage, card) == DB::StatusOk)
-        turnWheelTo(collection, card.segment);
-    if (storeChanged(collection, &StateStore::pageIndex, &StateStore::setPageIndex, newPage))
-        refreshCardViews();
-}
-
-bool MainWidget::turnWheelTo(const QUuid &collection, int segment)
-{
-    if (segment <= 0
-        || !storeChanged(collection, &StateStore::segmentIndex, &StateStore::setSegmentIndex,
-                         segment))
-        return false;
-    m_colorWheel->update();
-    return true;
-}
-
-// Every way of arriving at a chip (a drop or paste on the cards, a search, the nearest colour,
-// a capture) ends on its card, with the wheel on the card's segment, and on its row.
-void MainWidget::goToChip(const DB::ColorPage &card, int rowIndex)
-{
-    pageChangedInteractively(card.pageIndex);
-    rowChangedInteractively(rowIndex);
-}
-
-void MainWidget::rowChangedInteractively(int newRow)
-{
-    if (!storeChanged(currentCollection(), &StateStore::rowIndex, &StateStore::setRowIndex, newRow))
-        return;
     m_cardRoller->update();
     refreshTabPages(false);
 }
 
+// The card roller's side cards and the duvalin chips' overlays follow the filters.
+void MainWidget::refreshFilterViews()
+{
+    m_moodSelector->update();
+    m_cardRoller->update();
+    if (m_duvalinSchemer->isVisible())
+        m_duvalinSchemer->update();
+}
+
+void MainWidget::segmentChangedInteractivelyByWheel(int newSegment)
+{
+    m_navigator->pointWheelAt(newSegment);
+}
+
+void MainWidget::pageChangedInteractively(int newPage)
+{
+    m_navigator->selectPage(newPage);
+}
+
+void MainWidget::rowChangedInteractively(int newRow)
+{
+    m_navigator->selectRow(newRow);
+}
+
 void MainWidget::moodFilterChangedInteractively(Mood newMood)
 {
-    if (!storeChanged(currentCollection(), &StateStore::moodFilter, &StateStore::setMoodFilter,
-                      int(newMood)))
-        return;
-    m_moodSelector->update();
-    refilterCards();
+    m_navigator->setMoodFilter(newMood);
 }
 
 void MainWidget::exteriorFilterChangedInteractively(bool exteriorFilter)
 {
-    if (!storeChanged(currentCollection(), &StateStore::exteriorColors,
-                      &StateStore::setExteriorColors, exteriorFilter))
-        return;
-    m_moodSelector->update();
-    refilterCards();
+    m_navigator->setExteriorFilter(exteriorFilter);
 }
 
 void MainWidget::showMtoChangedInteractively(bool newValue)
 {
-    if (!storeChanged(currentCollection(), &StateStore::showMto, &StateStore::setShowMto, newValue))
-        return;
-    m_moodSelector->update();
-    refilterCards();
+    m_navigator->setShowMto(newValue);
 }
 
 void MainWidget::schemeKindChangedInteractively(SchemeKind scheme)
 {
-    if (storeChanged(currentCollection(), &StateStore::schemeKind, &StateStore::setSchemeKind,
-                     int(scheme)))
-        refreshTabPages(true);
+    m_navigator->selectSchemeKind(scheme);
 }
 
-// The store keeps 7 to 9 and turns any other sub-kind into 7; compare with what it keeps.
 void MainWidget::schemeNeutralSubKindChangedInteractively(SchemeKind scheme)
 {
-    const int kept
-        = scheme >= TonalNeutral && scheme <= NaturalNeutral ? int(scheme) : int(TonalNeutral);
-    if (storeChanged(currentCollection(), &StateStore::schemeNeutralSubKind,
-                     &StateStore::setSchemeNeutralSubKind, kept))
-        refreshTabPages(true);
+    m_navigator->selectNeutralSubKind(scheme);
 }
 
 void MainWidget::tabPageSelected(TabBarPage newPage)
 {
-    if (!storeChanged(currentCollection(), &StateStore::tabPageIndex, &StateStore::setTabPageIndex,
-                      int(newPage)))
-        return;
-    m_tabBar->update();
-    showTabPage(newPage);
+    m_navigator->selectTabPage(newPage);
 }
 
 // The Tab key goes through the picker as it reads: the left column from the top, the tab bar
@@ -900,89 +821,20 @@ void MainWidget::showTabPage(TabBarPage page)
     }
 }
 
-// "duvalin" cards do not filter by page: only the chips' overlays change.
 void MainWidget::refilterCards()
 {
-    const QUuid collection = currentCollection();
-    const StateStore store;
-    if (CollectionSettings::cardType(collection) == CardTypeDuvalin) {
-        if (m_duvalinSchemer && m_duvalinSchemer->isVisible())
-            m_duvalinSchemer->update();
-        m_cardRoller->update();
-        return;
-    }
-    DB::ColorPage page;
-    if (DB::loadFirstPageInSegment(collection, store.segmentIndex(collection),
-                                   store.moodFilter(collection), store.exteriorColors(collection),
-                                   page)
-        != DB::StatusOk)
-        return;
-    if (page.segment != store.segmentIndex(collection)) {
-        store.setSegmentIndex(collection, page.segment);
-        m_colorWheel->update();
-    }
-    if (page.pageIndex == store.pageIndex(collection))
-        return;
-    store.setPageIndex(collection, page.pageIndex);
-    refreshCardViews();
+    m_navigator->refilter();
 }
 
 void MainWidget::rollCards(Direction dir)
 {
-    const QUuid collection = currentCollection();
-    const StateStore store;
-    const int current = store.pageIndex(collection);
-    DB::ColorPage page;
-    if (DB::loadNeighbourPage(collection, current, dir == DirectionBackward,
-                              store.moodFilter(collection), store.exteriorColors(collection), page)
-            != DB::StatusOk
-        || page.pageIndex == current)
-        return;
-    if (page.segment != store.segmentIndex(collection)) {
-        store.setSegmentIndex(collection, page.segment);
-        m_colorWheel->update();
-    }
-    store.setPageIndex(collection, page.pageIndex);
-    refreshCardViews();
+    m_navigator->roll(dir);
 }
 
-// Goes to the card or chip whose code or name is `phrase`, loosening the filters that
-// would hide it.
 void MainWidget::searchForPhrase(const QString &phrase)
 {
-    const QUuid collection = currentCollection();
-    const StateStore store;
-    int pageIndex = -1;
-    int rowIndex = -1;
-    int segment = -1;
-    int mood = MoodNone;
-    bool exterior = false;
-    if (DB::searchPhrase(collection, phrase, pageIndex, rowIndex, segment, mood, exterior)
-        != DB::StatusOk) {
+    if (!m_navigator->search(phrase))
         m_searchWidget->searchMissed();
-        return;
-    }
-
-    // The filters give way where they would hide the card.
-    turnWheelTo(collection, segment);
-    bool filtersChanged = !exterior
-        && storeChanged(collection, &StateStore::exteriorColors, &StateStore::setExteriorColors,
-                        false);
-    if (mood == MoodOffwhite || mood == MoodNeutral)
-        filtersChanged
-            |= storeChanged(collection, &StateStore::moodFilter, &StateStore::setMoodFilter, mood);
-    else if (store.moodFilter(collection) != mood)
-        filtersChanged |= storeChanged(collection, &StateStore::moodFilter,
-                                       &StateStore::setMoodFilter, int(MoodAll));
-    bool cardsChanged = pageIndex > 0
-        && storeChanged(collection, &StateStore::pageIndex, &StateStore::setPageIndex, pageIndex);
-    if (rowIndex > 0
-        && storeChanged(collection, &StateStore::rowIndex, &StateStore::setRowIndex, rowIndex))
-        cardsChanged = true;
-    if (filtersChanged)
-        m_moodSelector->update();
-    if (cardsChanged)
-        refreshCardViews();
 }
 
 // A colour text typed or pasted into the search strip goes where a paste into the card
@@ -997,43 +849,20 @@ void MainWidget::searchForColor(const QColor &color)
 void MainWidget::capsureItemSelectedInteractively(const QUuid &collectionId,
                                                   const DB::ColorEntry &colorEntry)
 {
-    DB::ColorPage page;
-    if (DB::loadPageById(collectionId, colorEntry.pageId, false, page) != DB::StatusOk)
+    if (!Navigator::hasCard(collectionId, colorEntry))
         return;
-    if (collectionId != currentCollection())
-        collectionChangedInteractively(collectionId);
-    if (collectionId == currentCollection())
-        goToChip(page, colorEntry.rowIndex);
+    collectionChangedInteractively(collectionId);
+    m_navigator->goToChip(collectionId, colorEntry);
 }
 
+// Among several near chips the user chooses in the nearest-colour dialog.
 void MainWidget::selectNearestColor(const QColor &color)
 {
-    if (color == QColor(Qt::transparent))
-        return;
-    qCDebug(lcNearest)
-        << QStringLiteral("RGB(%1,%2,%3)").arg(color.red()).arg(color.green()).arg(color.blue());
-    const QUuid collection = currentCollection();
-    DB::ColorEntry target;
-    if (DB::loadRowNearRgb(collection, color, target) != DB::StatusOk
-        && !nearestChip(collection, color, target))
-        return;
-
-    DB::ColorPage page;
-    if (DB::loadPageById(collection, target.pageId, false, page) == DB::StatusOk)
-        goToChip(page, target.rowIndex);
-}
-
-// The chip nearest to `color` by CIEDE2000: a hit below 0.01, or the only candidate; among
-// several candidates the one the user chooses in the nearest-colour dialog.
-bool MainWidget::nearestChip(const QUuid &collection, const QColor &color, DB::ColorEntry &target)
-{
-    QVector<NearestMatch> matches;
-    findNearestColors(labFromColor(color), labEntries(), matches, kNearestCandidates);
-    if (matches.isEmpty())
-        return false;
-    if (matches.first().deltaE < kExactMatchDelta || matches.size() == 1)
-        return DB::loadRowById(collection, matches.first().rowId, target) == DB::StatusOk;
-    return chooseNearChip(collection, color, matches, target);
+    const ChipLookup lookUp = m_navigator->lookUp(
+        color, [this]() -> const QVector<DB::LabEntry> & { return labEntries(); });
+    DB::ColorEntry chip = lookUp.chip;
+    if (lookUp.needsChoice ? chooseNearChip(color, lookUp.candidates, chip) : lookUp.found)
+        m_navigator->goToChip(currentCollection(), chip);
 }
 
 // Slides the full palette view in from the right.
@@ -1214,25 +1043,17 @@ void MainWidget::importSwatchesClicked()
 
 // --- Nearest-colour choice -------------------------------------------------------------------
 
-// Lets the user choose among the near chips that load; false when the dialog is cancelled.
-bool MainWidget::chooseNearChip(const QUuid &collection, const QColor &color,
-                                const QVector<NearestMatch> &matches, DB::ColorEntry &target)
+// False when the dialog is cancelled.
+bool MainWidget::chooseNearChip(const QColor &color, const QVector<DB::ColorEntry> &chips,
+                                DB::ColorEntry &chosen)
 {
-    QVector<DB::ColorEntry> chips;
-    for (const NearestMatch &match : matches) {
-        DB::ColorEntry chip;
-        if (DB::loadRowById(collection, match.rowId, chip) == DB::StatusOk)
-            chips.append(chip);
-    }
-    if (chips.isEmpty())
-        return false;
     SelectNearestColorDialog dialog(color, chips, this);
     dialog.setWindowModality(Qt::WindowModal);
     connect(&dialog, &SelectNearestColorDialog::insertChipInteractively, m_myPalette,
             &MyPaletteWidget::insertChip);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    target = dialog.chosenChip();
+    chosen = dialog.chosenChip();
     return true;
 }
 

@@ -37,6 +37,7 @@ class ColorWheelWidget;
 class MyPaletteFullWidget;
 class MyPaletteWidget;
 class MoodSelectWidget;
+class Navigator;
 class SearchWidget;
 class TabBarWidget;
 class TaskButton;
@@ -107,6 +108,7 @@ public:
     MoodSelectWidget *moodSelector() const { return m_moodSelector; }
     SearchWidget *searchWidget() const { return m_searchWidget; }
     TabBarWidget *tabBar() const { return m_tabBar; }
+    Navigator *navigator() const { return m_navigator; }
     // Every chip of the collection on show with its CIELAB values, for nearest-colour
     // searches; read from the database once per collection, on first use.
     const QVector<DB::LabEntry> &labEntries() const;
@@ -187,8 +189,6 @@ protected:
 private:
     QUuid currentCollection() const;
     void applyCollection(const QUuid &collection);
-    void storeInitialTabPage(const QUuid &collection) const;
-    void storeInitialSchemeKind(const QUuid &collection) const;
     void setLinkLabel(QLabel *label, const QString &text, const QString &link) const;
     void applyLinkLabels(const QUuid &collection);
     void applyBackgroundPalette();
@@ -202,15 +202,14 @@ private:
     void openHelpFile(const QString &link, const QString &textKey);
     // A message naming the help page `url` with the text of `textKey` (English: `englishText`).
     void reportHelpPageProblem(const QString &textKey, const QString &englishText, const QUrl &url);
-    // The repaints and refreshes after the current card or row changed.
+    // The navigator's signals, turned into repaints and refreshes.
+    void connectNavigator();
     void refreshCardViews();
-    // Stores a card's segment (when it has one) and repaints the wheel; true when it changed.
-    bool turnWheelTo(const QUuid &collection, int segment);
-    void goToChip(const DB::ColorPage &card, int rowIndex);
-    bool nearestChip(const QUuid &collection, const QColor &color, DB::ColorEntry &target);
+    void refreshRowViews();
+    void refreshFilterViews();
     void emitCaptureFileChanged();
-    bool chooseNearChip(const QUuid &collection, const QColor &color,
-                        const QVector<NearestMatch> &matches, DB::ColorEntry &target);
+    bool chooseNearChip(const QColor &color, const QVector<DB::ColorEntry> &chips,
+                        DB::ColorEntry &chosen);
     void startZoomAnimation(const QPoint &from, const QPoint &to);
     // The order in which the Tab key visits the children, task buttons included.
     void orderTabStops();
@@ -263,6 +262,7 @@ private:
     QString m_captureFile;
     QFileSystemWatcher *m_captureWatcher = nullptr;
     MainWidgetLayout m_layout;
+    Navigator *m_navigator = nullptr;
     MyPaletteWidget *m_myPalette = nullptr;
     // The file dialogs' filters in the language of the collection on show.
     PaletteFileFilters m_fileFilters;

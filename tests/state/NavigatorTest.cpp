@@ -361,6 +361,9 @@ void NavigatorTest::filters_data()
     QTest::newRow("duvalin cards never change the card")
         << kDuvalin << Navigation {1, 2, 1, MoodAll, false} << "mood" << int(MoodCalm)
         << Navigation {1, 2, 1, MoodCalm, false} << QStringList {"filters"};
+    QTest::newRow("duvalin exterior filter")
+        << kDuvalin << Navigation {1, 2, 1, MoodAll, false} << "exterior" << 1
+        << Navigation {1, 2, 1, MoodAll, true} << QStringList {"filters"};
     QTest::newRow("duvalin made-to-order chips shown")
         << kDuvalin << Navigation {1, 2, 1, MoodAll, false} << "mto" << 1
         << Navigation {1, 2, 1, MoodAll, false, true} << QStringList {"filters"};

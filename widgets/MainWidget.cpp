@@ -16,6 +16,7 @@
 #include "HelpPage.h"
 #include "InterfaceFonts.h"
 #include "LogCategories.h"
+#include "MainWidgetLayout.h"
 #include "MoodSelectWidget.h"
 #include "MyPaletteFullWidget.h"
 #include "MyPaletteWidget.h"
@@ -67,31 +68,7 @@ namespace {
 constexpr QSize kMainSize(800, 600);
 constexpr int kFontStep = 2;
 constexpr int kLabelFontStep = 1;
-constexpr int kBannerHeight = 70;
-constexpr int kContentTop = 71;
-constexpr int kLabelSideMargin = 12;
-constexpr int kCopyrightRightMargin = 13;
-constexpr int kLabelBottomMargin = 8;
-constexpr int kContentBottomMargin = 12;
-constexpr int kChildGap = 10;
-constexpr int kSearchLeftMargin = 12;
-constexpr int kCardRollerTopGap = 6;
-constexpr int kCardRollerBottomGap = 7;
-constexpr int kTabPageHeight = 226;
-constexpr int kTaskRowSideMargin = 12;
-constexpr int kTaskButtonGap = 4;
-constexpr int kMaxTaskBandHeight = 23;
 constexpr int kZoomDuration = 350;
-
-// The sizes of children that are built elsewhere; their slots are kept free meanwhile.
-constexpr QSize kCollectionSelectorSize(234, 30);
-constexpr QSize kSearchWidgetSize(210, 26);
-
-constexpr quint16 kSaveButtonId = 1;
-constexpr quint16 kLoadButtonId = 2;
-constexpr quint16 kHelpButtonId = 3;
-constexpr quint16 kAboutButtonId = 4;
-constexpr quint16 kFirstAddedButtonId = 1000;
 
 const QColor kSeparatorColor(188, 188, 188);
 const QString kBackgroundKey = QStringLiteral("image.widget.main.background");
@@ -161,9 +138,9 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
 
     m_defaultTaskButton = new TaskButton(this);
     m_defaultTaskButton->hide();
-    insertTaskButton(kSaveButtonId, 0);
-    insertTaskButton(kLoadButtonId, 0);
-    insertTaskButton(kHelpButtonId, 0);
+    insertTaskButton(SaveButtonId, 0);
+    insertTaskButton(LoadButtonId, 0);
+    insertTaskButton(HelpButtonId, 0);
 
     m_navigator = new Navigator(StateStore(), this);
     const QUuid collection = currentCollection();
@@ -182,7 +159,7 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
 
     labelPaletteButtons(collection);
     createMyPalette();
-    connect(m_taskButtons.value(kHelpButtonId), &QAbstractButton::clicked, this,
+    connect(m_taskButtons.value(HelpButtonId), &QAbstractButton::clicked, this,
             &MainWidget::helpButtonClicked);
 
     m_copyrightLabel = createLinkLabel();
@@ -247,7 +224,8 @@ QUuid MainWidget::currentCollection() const
 void MainWidget::applyCollection(const QUuid &collection)
 {
     m_backgroundImage = DB::systemThemeImage(kBackgroundKey, size());
-    m_bannerImage = DB::themeImage(collection, kBannerKey, QSize(width(), kBannerHeight));
+    m_bannerImage
+        = DB::themeImage(collection, kBannerKey, QSize(width(), MainWidgetLayout::kBannerHeight));
     m_headerLink = CollectionSettings::headerLink(collection);
     if (m_copyrightLabel && m_mottoLabel)
         applyLinkLabels(collection);
@@ -291,8 +269,8 @@ void MainWidget::applyBackgroundPalette()
 // collection's language.
 void MainWidget::labelPaletteButtons(const QUuid &collection)
 {
-    m_taskButtons.value(kSaveButtonId)->setText(DB::localeString(collection, kSaveLabelKey));
-    m_taskButtons.value(kLoadButtonId)->setText(DB::localeString(collection, kLoadLabelKey));
+    m_taskButtons.value(SaveButtonId)->setText(DB::localeString(collection, kSaveLabelKey));
+    m_taskButtons.value(LoadButtonId)->setText(DB::localeString(collection, kLoadLabelKey));
     m_fileFilters = paletteFileFilters(collection);
     if (m_importAction)
         m_importAction->setText(
@@ -342,62 +320,13 @@ void MainWidget::collectionChangedInteractively(const QUuid &collectionId)
     setEnabled(true);
 }
 
-MainWidgetLayout MainWidget::computeLayout(const QSize &size, const QFont &labelFont,
-                                           const QString &mottoText, const QString &copyrightText,
-                                           int colorWheelHeight, const QSize &moodSelectorSize)
-{
-    const int w = size.width();
-    const int h = size.height();
-    MainWidgetLayout layout;
-    layout.banner = rectFromCorners(0, 0, w - 1, kBannerHeight - 1);
-
-    const QFontMetrics metrics(labelFont);
-    const QSize motto = metrics.size(Qt::TextSingleLine, mottoText);
-    const QSize copyright = metrics.size(Qt::TextSingleLine, copyrightText);
-    layout.motto = QRect(kLabelSideMargin, (h - 1) - motto.height() - kLabelBottomMargin,
-                         motto.width() + 1, motto.height() + 2);
-    layout.copyright = QRect((w - 1) - copyright.width() - kCopyrightRightMargin,
-                             (h - 1) - copyright.height() - kLabelBottomMargin,
-                             copyright.width() + 1, copyright.height() + 2);
-    const int contentBottom = (h - 1) - kContentBottomMargin - metrics.height();
-
-    layout.collectionSelector = QRect(QPoint(0, kContentTop), kCollectionSelectorSize);
-    const QRect &selector = layout.collectionSelector;
-    const int wheelWidth = colorWheelHeight;
-    layout.colorWheel = QRect(selector.left() + (selector.width() - wheelWidth) / 2,
-                              selector.bottom() + kChildGap, wheelWidth, colorWheelHeight);
-
-    layout.searchWidget
-        = QRect(kSearchLeftMargin, 0, kSearchWidgetSize.width(), kSearchWidgetSize.height());
-    layout.searchWidget.moveBottom(contentBottom - 1);
-    int above = layout.colorWheel.bottom();
-    if (moodSelectorSize.isValid()) {
-        layout.moodSelector
-            = QRect(QPoint(selector.left() + (selector.width() - moodSelectorSize.width()) / 2,
-                           layout.colorWheel.bottom() + kChildGap),
-                    moodSelectorSize);
-        above = layout.moodSelector.bottom();
-    }
-    layout.cardRoller = rectFromCorners(layout.searchWidget.left(), above + kCardRollerTopGap,
-                                        layout.searchWidget.right(),
-                                        layout.searchWidget.top() - kCardRollerBottomGap);
-
-    layout.tabBar = rectFromCorners(selector.right() + 1, selector.top(), selector.left() + w - 1,
-                                    selector.bottom());
-    layout.tabPage = QRect(layout.tabBar.left() + 1, layout.tabBar.top() + layout.tabBar.height(),
-                           layout.tabBar.width() - 1, kTabPageHeight);
-    layout.myPalette = rectFromCorners(layout.tabPage.left(), layout.tabPage.bottom() + 1,
-                                       layout.tabPage.right(), layout.cardRoller.bottom());
-    return layout;
-}
-
 void MainWidget::layoutChildren()
 {
     const QUuid collection = currentCollection();
-    m_layout
-        = computeLayout(size(), normalFont(kLabelFontStep), DB::localeString(collection, kMottoKey),
-                        DB::localeString(collection, kCopyrightKey),
-                        m_colorWheel ? m_colorWheel->height() : 0, moodSelectorSize(collection));
+    m_layout = mainWidgetLayout(
+        size(), normalFont(kLabelFontStep), DB::localeString(collection, kMottoKey),
+        DB::localeString(collection, kCopyrightKey), m_colorWheel ? m_colorWheel->height() : 0,
+        moodSelectorSize(collection));
     m_bannerRect = m_layout.banner;
     if (m_mottoLabel)
         m_mottoLabel->setGeometry(m_layout.motto);
@@ -413,46 +342,6 @@ void MainWidget::layoutChildren()
     layoutTaskButtons();
 }
 
-QVector<QRect> MainWidget::taskButtonRects(const QList<quint16> &order, const QRect &paletteRect,
-                                           const QRect &searchRect)
-{
-    QVector<QRect> rects;
-    if (order.isEmpty())
-        return rects;
-    const int spanLeft = paletteRect.left() + kTaskRowSideMargin;
-    const int spanRight = paletteRect.right() - kTaskRowSideMargin;
-    int bandTop = searchRect.top();
-    int bandBottom = searchRect.bottom();
-    while (bandBottom - bandTop + 1 > kMaxTaskBandHeight) {
-        ++bandTop;
-        --bandBottom;
-    }
-    const int bandHeight = bandBottom - bandTop + 1;
-    const int roundSide = bandHeight - 2;
-
-    int wideCount = int(order.size());
-    int free = (spanRight - spanLeft + 1) - kTaskButtonGap * (wideCount - 1);
-    for (quint16 id : {kHelpButtonId, kAboutButtonId}) {
-        if (order.contains(id)) {
-            --wideCount;
-            free -= roundSide;
-        }
-    }
-    const double wideWidth = wideCount > 0 ? double(free) / wideCount : 0.0;
-    double x = spanLeft;
-    for (quint16 id : order) {
-        if (id == kHelpButtonId || id == kAboutButtonId) {
-            rects.append(QRect(int(x), bandTop + 1, roundSide, roundSide));
-            x += roundSide + kTaskButtonGap;
-            continue;
-        }
-        const int left = int(x);
-        rects.append(rectFromCorners(left, bandTop, left + int(wideWidth) - 1, bandBottom));
-        x += wideWidth + kTaskButtonGap;
-    }
-    return rects;
-}
-
 void MainWidget::layoutTaskButtons()
 {
     const QVector<QRect> rects
@@ -466,9 +355,9 @@ void MainWidget::layoutTaskButtons()
 void MainWidget::insertTaskButton(quint16 id, quint16 anchorId)
 {
     TaskButton *button = nullptr;
-    if (id == kHelpButtonId)
+    if (id == HelpButtonId)
         button = new HelpButton(this);
-    else if (id == kAboutButtonId)
+    else if (id == AboutButtonId)
         button = new AboutButton(this);
     else
         button = new TaskButton(this);
@@ -482,7 +371,7 @@ void MainWidget::insertTaskButton(quint16 id, quint16 anchorId)
 
 quint16 MainWidget::addTaskButton(quint16 anchorId)
 {
-    quint16 largest = kFirstAddedButtonId - 1;
+    quint16 largest = FirstAddedButtonId - 1;
     for (auto it = m_taskButtons.cbegin(); it != m_taskButtons.cend(); ++it)
         largest = std::max(largest, it.key());
     const quint16 id = largest + 1;
@@ -509,7 +398,8 @@ void MainWidget::paintEvent(QPaintEvent *)
     painter.drawImage(0, 0, m_backgroundImage);
     if (!m_bannerImage.isNull())
         painter.drawImage((width() - m_bannerImage.width()) / 2,
-                          (kBannerHeight - m_bannerImage.height()) / 2, m_bannerImage);
+                          (MainWidgetLayout::kBannerHeight - m_bannerImage.height()) / 2,
+                          m_bannerImage);
     painter.setPen(kSeparatorColor);
     const QRect &selector = m_layout.collectionSelector;
     painter.drawLine(selector.right() + 1, selector.top(), selector.right() + 1, height());
@@ -916,9 +806,9 @@ void MainWidget::createMyPalette()
     full->hide();
     m_myPaletteFull = full;
 
-    connect(m_taskButtons.value(kSaveButtonId), &QAbstractButton::clicked, this,
+    connect(m_taskButtons.value(SaveButtonId), &QAbstractButton::clicked, this,
             &MainWidget::saveButtonClicked);
-    connect(m_taskButtons.value(kLoadButtonId), &QAbstractButton::clicked, this,
+    connect(m_taskButtons.value(LoadButtonId), &QAbstractButton::clicked, this,
             &MainWidget::loadButtonClicked);
     // Importing another program's palette: the load button's context menu and Ctrl+I.
     m_importAction = new QAction(this);
@@ -926,7 +816,7 @@ void MainWidget::createMyPalette()
     m_importAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(m_importAction, &QAction::triggered, this, &MainWidget::importSwatchesClicked);
     addAction(m_importAction);
-    QWidget *loadButton = m_taskButtons.value(kLoadButtonId);
+    QWidget *loadButton = m_taskButtons.value(LoadButtonId);
     loadButton->setContextMenuPolicy(Qt::ActionsContextMenu);
     loadButton->addAction(m_importAction);
     labelPaletteButtons(currentCollection());

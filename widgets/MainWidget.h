@@ -4,6 +4,7 @@
 #include "ColorMath.h"
 #include "Enums.h"
 #include "LabEntry.h"
+#include "MainWidgetLayout.h"
 #include "PaletteFileDialogs.h"
 #include "PaletteInterchange.h"
 
@@ -47,23 +48,6 @@ class ColorSchemerDuvalineWidget;
 class ColorVistralWidget;
 class TexturesWidget;
 class ProductsWidget;
-
-// Where the main widget places its children; rectangles with inclusive corners. Slots of
-// children that are not built yet are reserved all the same, so the others keep their places.
-struct MainWidgetLayout
-{
-    QRect banner;
-    QRect collectionSelector;
-    QRect colorWheel;
-    QRect moodSelector; // null when the collection hides it
-    QRect searchWidget;
-    QRect cardRoller;
-    QRect tabBar;
-    QRect tabPage;
-    QRect myPalette;
-    QRect motto;
-    QRect copyright;
-};
 
 // The one widget that fills the picker window: it places the browsing widgets, owns the row
 // of task buttons, paints the collection's background and banner, shows two link labels,
@@ -124,18 +108,6 @@ public:
     // or one that does not exist, nothing is watched.
     void resetCaptureWatch();
     QFileSystemWatcher *captureWatcher() const { return m_captureWatcher; }
-
-    // The children's places for a widget of `size`; `labelFont` measures the link labels. The
-    // mood selector, of `moodSelectorSize`, sits under the wheel and the card roller under it;
-    // an invalid size leaves it out and the roller under the wheel.
-    static MainWidgetLayout computeLayout(const QSize &size, const QFont &labelFont,
-                                          const QString &mottoText, const QString &copyrightText,
-                                          int colorWheelHeight,
-                                          const QSize &moodSelectorSize = QSize());
-    // The task buttons' rectangles, in the order of `order`, between `paletteRect`'s sides
-    // and level with `searchRect`.
-    static QVector<QRect> taskButtonRects(const QList<quint16> &order, const QRect &paletteRect,
-                                          const QRect &searchRect);
 
 signals:
     void selectedCollectionChanged(const QUuid &collectionId);

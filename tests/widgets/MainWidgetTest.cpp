@@ -8,6 +8,7 @@
 #include "DialogAnswer.h"
 #include "HelpPage.h"
 #include "MainWidget.h"
+#include "MainWidgetLayout.h"
 #include "ModuleValues.h"
 #include "MoodSelectWidget.h"
 #include "ProductsWidget.h"
@@ -244,7 +245,7 @@ void MainWidgetTest::taskButtonRow()
     QFETCH(QList<QRect>, expected);
 
     const QRect palette = rectFromCorners(236, 327, 799, 540);
-    QCOMPARE(QList<QRect>(MainWidget::taskButtonRects(order, palette, search)), expected);
+    QCOMPARE(QList<QRect>(Corvane::taskButtonRects(order, palette, search)), expected);
 }
 
 void MainWidgetTest::collectionSwitch()

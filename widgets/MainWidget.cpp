@@ -21,9 +21,7 @@
 #include "MyPaletteFullWidget.h"
 #include "MyPaletteWidget.h"
 #include "Navigator.h"
-#include "PaletteFileDialogs.h"
-#include "PaletteImport.h"
-#include "PaletteInterchange.h"
+#include "PaletteFileActions.h"
 #include "PlatformPaths.h"
 #include "ProductsWidget.h"
 #include "RectCorners.h"
@@ -92,14 +90,6 @@ const QString kHelpMissingText = QStringLiteral("The help page %1 cannot be foun
 const QString kHelpNotOpenedKey = QStringLiteral("help.page.not.opened");
 const QString kHelpNotOpenedText = QStringLiteral("The help page %1 could not be opened.");
 const QString kProgramDataPlaceholder = QStringLiteral("%PROGRAMDATA%");
-const QString kSaveCaptionKey = QStringLiteral("common.filedialog.palettefile.savedialogcaption");
-const QString kOpenCaptionKey = QStringLiteral("common.filedialog.palettefile.opendialogcaption");
-const QString kPaletteExtension = QStringLiteral("palette");
-// Texts with an English fallback for collections made before them.
-const QString kImportActionKey = QStringLiteral("mypalette.import.action");
-const QString kImportActionEnglish = QStringLiteral("Import colours from another program\u2026");
-const QString kImportCaptionKey = QStringLiteral("mypalette.import.caption");
-const QString kImportCaptionEnglish = QStringLiteral("Import colours");
 
 // `text` with every `placeholder`, in any letter case, replaced by `value`.
 QString replacedIgnoringCase(QString text, const QString &placeholder, const QString &value)
@@ -157,7 +147,6 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
     m_tabBar = new TabBarWidget(this);
     m_zoomAnimation = new QPropertyAnimation(this);
 
-    labelPaletteButtons(collection);
     createMyPalette();
     connect(m_taskButtons.value(HelpButtonId), &QAbstractButton::clicked, this,
             &MainWidget::helpButtonClicked);
@@ -265,16 +254,13 @@ void MainWidget::applyBackgroundPalette()
     setPalette(palette);
 }
 
-// The save and load buttons, the import entry and the file dialogs' filters speak the
-// collection's language.
+// The save and load buttons, the import entry and the file dialogs speak the collection's
+// language.
 void MainWidget::labelPaletteButtons(const QUuid &collection)
 {
     m_taskButtons.value(SaveButtonId)->setText(DB::localeString(collection, kSaveLabelKey));
     m_taskButtons.value(LoadButtonId)->setText(DB::localeString(collection, kLoadLabelKey));
-    m_fileFilters = paletteFileFilters(collection);
-    if (m_importAction)
-        m_importAction->setText(
-            DB::localeString(collection, kImportActionKey, kImportActionEnglish));
+    m_paletteFiles->setCollection(collection);
 }
 
 QLabel *MainWidget::createLinkLabel()
@@ -806,20 +792,19 @@ void MainWidget::createMyPalette()
     full->hide();
     m_myPaletteFull = full;
 
+    m_paletteFiles = new PaletteFileActions(this, m_myPalette->model());
     connect(m_taskButtons.value(SaveButtonId), &QAbstractButton::clicked, this,
             &MainWidget::saveButtonClicked);
     connect(m_taskButtons.value(LoadButtonId), &QAbstractButton::clicked, this,
             &MainWidget::loadButtonClicked);
     // Importing another program's palette: the load button's context menu and Ctrl+I.
-    m_importAction = new QAction(this);
-    m_importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    m_importAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(m_importAction, &QAction::triggered, this, &MainWidget::importSwatchesClicked);
-    addAction(m_importAction);
+    addAction(m_paletteFiles->importAction());
     QWidget *loadButton = m_taskButtons.value(LoadButtonId);
     loadButton->setContextMenuPolicy(Qt::ActionsContextMenu);
-    loadButton->addAction(m_importAction);
+    loadButton->addAction(m_paletteFiles->importAction());
     labelPaletteButtons(currentCollection());
+    connect(m_paletteFiles, &PaletteFileActions::saveRequested, this, &MainWidget::savePaletteTo);
+    connect(m_paletteFiles, &PaletteFileActions::loadRequested, this, &MainWidget::loadPaletteFrom);
     connect(this, &MainWidget::savePaletteTo, m_myPalette, &MyPaletteWidget::savePaletteTo);
     connect(this, &MainWidget::loadPaletteFrom, m_myPalette, &MyPaletteWidget::loadPaletteFrom);
     connect(m_myPalette, &MyPaletteWidget::myPaletteChanged, this, &MainWidget::onMyPaletteChanged);
@@ -843,92 +828,12 @@ void MainWidget::layoutMyPalette()
 
 void MainWidget::saveButtonClicked()
 {
-    const QUuid collection = currentCollection();
-    const StateStore store;
-    const bool textAllowed = CollectionSettings::savePaletteTextFormat(collection, false);
-    const QString startPath = paletteDialogStartPath(collection);
-    const SaveDialogFilters filters
-        = saveDialogFilters(m_fileFilters, textAllowed, store.myPaletteSaveFileFormat(), startPath);
-    QString chosenFilter = filters.selected;
-    const QString path = QFileDialog::getSaveFileName(
-        this, DB::localeString(collection, kSaveCaptionKey), startPath,
-        filters.filters.join(QStringLiteral(";;")), &chosenFilter);
-    if (path.isEmpty())
-        return;
-    if (const std::optional<PaletteExportFormat> exportFormat
-        = chosenExportFormat(chosenFilter, m_fileFilters)) {
-        exportMyPalette(*exportFormat, withExportExtension(path, *exportFormat));
-        return;
-    }
-    const PaletteFileFormat format
-        = chosenSaveFormat(chosenFilter, m_fileFilters.textFileFilter, textAllowed);
-    emit savePaletteTo(format, path);
-    store.setMyPaletteSaveFileFormat(format);
-    store.setMyPaletteLastSavePath(path);
+    m_paletteFiles->save();
 }
 
-// The dialog proposes no file its filter hides, such as the last export.
 void MainWidget::loadButtonClicked()
 {
-    const QUuid collection = currentCollection();
-    QString chosenFilter = m_fileFilters.paletteFileFilter;
-    const QString path = QFileDialog::getOpenFileName(
-        this, DB::localeString(collection, kOpenCaptionKey),
-        paletteOpenStartPath({kPaletteExtension}), m_fileFilters.paletteFileFilter, &chosenFilter);
-    if (path.isEmpty())
-        return;
-    emit loadPaletteFrom(XmlPalette, path);
-    const StateStore store;
-    store.setMyPaletteSaveFileFormat(XmlPalette);
-    store.setMyPaletteLastSavePath(path);
-}
-
-// Exports leave the stored save format alone: it only knows the palette and text formats.
-void MainWidget::exportMyPalette(PaletteExportFormat format, const QString &path)
-{
-    if (!exportPalette(m_myPalette->model(), format, path)) {
-        const QUuid collection = currentCollection();
-        QMessageBox::warning(
-            this, DB::localeString(collection, kSaveCaptionKey),
-            paletteFileProblemText(collection, PaletteFileProblem::NotSaved, path));
-        return;
-    }
-    StateStore().setMyPaletteLastSavePath(path);
-}
-
-// The colours of a GIMP palette or swatch exchange file become the nearest chips of the
-// collection on show; they reach My Palette through its usual load, as a palette file.
-void MainWidget::importSwatchesClicked()
-{
-    const QUuid collection = currentCollection();
-    const QString caption = DB::localeString(collection, kImportCaptionKey, kImportCaptionEnglish);
-    const QString path
-        = QFileDialog::getOpenFileName(this, caption, paletteOpenStartPath(swatchFileExtensions()),
-                                       m_fileFilters.swatchImportFilter);
-    if (path.isEmpty())
-        return;
-    const SwatchImport imported = importSwatchFile(path, collection);
-    QTemporaryDir scratch;
-    const QString paletteFile = scratch.filePath(QStringLiteral("imported.palette"));
-    if (!imported.error.isEmpty()
-        || !writeImportedPalette(imported.palette, paletteFile, nullptr)) {
-        QMessageBox::warning(
-            this, caption,
-            paletteFileProblemText(collection, PaletteFileProblem::NotImported, path));
-        return;
-    }
-    emit loadPaletteFrom(XmlPalette, paletteFile);
-    // Only the colours that found a cell count as replaced.
-    const auto placed = imported.matches.cbegin()
-        + std::min<qsizetype>(imported.matches.size(), PaletteModel::cellCount);
-    const int far
-        = int(std::count_if(imported.matches.cbegin(), placed, [&](const SwatchMatch &match) {
-              return match.deltaE > imported.warningDistance;
-          }));
-    const QString summary
-        = importSummary(collection, far, imported.warningDistance, imported.palette.ignoredChips);
-    if (!summary.isEmpty())
-        QMessageBox::information(this, caption, summary);
+    m_paletteFiles->load();
 }
 
 // --- Nearest-colour choice -------------------------------------------------------------------

@@ -39,6 +39,7 @@ class MyPaletteFullWidget;
 class MyPaletteWidget;
 class MoodSelectWidget;
 class Navigator;
+class PaletteFileActions;
 class SearchWidget;
 class TabBarWidget;
 class TaskButton;
@@ -147,7 +148,6 @@ protected slots:
     void onKeyboardFocusChanged(QWidget *old, QWidget *now);
     void saveButtonClicked();
     void loadButtonClicked();
-    void importSwatchesClicked();
     void capsureDirectoryChanged(const QString &path);
     void capsureFileChanged(const QString &path);
 
@@ -196,7 +196,6 @@ private:
     // My Palette, its full view and the save and load buttons.
     void createMyPalette();
     void layoutMyPalette();
-    void exportMyPalette(PaletteExportFormat format, const QString &path);
     // The collection selector, mood selector, search widget and tab bar.
     void connectBrowsingWidgets();
     void layoutBrowsingWidgets();
@@ -236,9 +235,7 @@ private:
     MainWidgetLayout m_layout;
     Navigator *m_navigator = nullptr;
     MyPaletteWidget *m_myPalette = nullptr;
-    // The file dialogs' filters in the language of the collection on show.
-    PaletteFileFilters m_fileFilters;
-    QAction *m_importAction = nullptr; // the load button's import entry
+    PaletteFileActions *m_paletteFiles = nullptr;
     MainWidget **m_current = nullptr;
 };
 

@@ -13,7 +13,7 @@
 #include "ColorWheelWidget.h"
 #include "FocusMark.h"
 #include "HelpButton.h"
-#include "HelpPage.h"
+#include "HelpLinks.h"
 #include "InterfaceFonts.h"
 #include "LogCategories.h"
 #include "MainWidgetLayout.h"
@@ -65,7 +65,6 @@ namespace {
 
 constexpr QSize kMainSize(800, 600);
 constexpr int kFontStep = 2;
-constexpr int kLabelFontStep = 1;
 constexpr int kZoomDuration = 350;
 
 const QColor kSeparatorColor(188, 188, 188);
@@ -73,22 +72,6 @@ const QString kBackgroundKey = QStringLiteral("image.widget.main.background");
 const QString kBannerKey = QStringLiteral("image.banner");
 const QString kSaveLabelKey = QStringLiteral("mypalette.palette.save");
 const QString kLoadLabelKey = QStringLiteral("mypalette.palette.load");
-const QString kCopyrightKey = QStringLiteral("color.palette.copyright");
-const QString kMottoKey = QStringLiteral("color.palette.motto");
-const QString kCopyrightLink = QStringLiteral("links/copyright");
-const QString kMottoLink = QStringLiteral("links/motto");
-const QString kHeaderLink = QStringLiteral("links/header");
-const QString kCopyrightTextKey = QStringLiteral("license.copyright");
-const QString kMottoTextKey = QStringLiteral("motto");
-const QString kLinkLabelText = QStringLiteral(
-    "<a href=\"%1\"><span style=\"text-decoration: none; color: #ffffff;\">%2</span></a>");
-const QString kHelpFileTemplate = QStringLiteral("%1%2qt_temp_XXXXXX.html");
-const QString kHelpCaptionKey = QStringLiteral("help.page.caption");
-const QString kHelpCaptionText = QStringLiteral("Help");
-const QString kHelpMissingKey = QStringLiteral("help.page.missing");
-const QString kHelpMissingText = QStringLiteral("The help page %1 cannot be found.");
-const QString kHelpNotOpenedKey = QStringLiteral("help.page.not.opened");
-const QString kHelpNotOpenedText = QStringLiteral("The help page %1 could not be opened.");
 const QString kProgramDataPlaceholder = QStringLiteral("%PROGRAMDATA%");
 
 // `text` with every `placeholder`, in any letter case, replaced by `value`.
@@ -151,9 +134,8 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
     connect(m_taskButtons.value(HelpButtonId), &QAbstractButton::clicked, this,
             &MainWidget::helpButtonClicked);
 
-    m_copyrightLabel = createLinkLabel();
-    m_mottoLabel = createLinkLabel();
-    applyLinkLabels(collection);
+    m_helpLinks = new HelpLinks(this);
+    m_helpLinks->setCollection(collection);
 
     layoutChildren();
     showTabPage(m_navigator->store().tabPageIndex(collection));
@@ -173,8 +155,9 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
             &CardRollerWidget::selectedCollectionChanged);
     connectTabPages();
     connectNavigator();
-    connect(m_copyrightLabel, &QLabel::linkActivated, this, &MainWidget::linkActivated);
-    connect(m_mottoLabel, &QLabel::linkActivated, this, &MainWidget::linkActivated);
+    connect(m_helpLinks->copyrightLabel(), &QLabel::linkActivated, this,
+            &MainWidget::linkActivated);
+    connect(m_helpLinks->mottoLabel(), &QLabel::linkActivated, this, &MainWidget::linkActivated);
     connect(qApp, &QApplication::focusChanged, this, &MainWidget::onKeyboardFocusChanged);
     connectBrowsingWidgets();
     orderTabStops();
@@ -185,12 +168,10 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
     emitCaptureFileChanged();
 }
 
-// Deleting the help files removes them from the disk.
 MainWidget::~MainWidget()
 {
     // Deleting the children moves the keyboard focus; by then this is no main widget any more.
     disconnect(qApp, &QApplication::focusChanged, this, &MainWidget::onKeyboardFocusChanged);
-    qDeleteAll(m_helpFiles);
     if (m_current && *m_current == this)
         *m_current = nullptr;
 }
@@ -215,9 +196,6 @@ void MainWidget::applyCollection(const QUuid &collection)
     m_backgroundImage = DB::systemThemeImage(kBackgroundKey, size());
     m_bannerImage
         = DB::themeImage(collection, kBannerKey, QSize(width(), MainWidgetLayout::kBannerHeight));
-    m_headerLink = CollectionSettings::headerLink(collection);
-    if (m_copyrightLabel && m_mottoLabel)
-        applyLinkLabels(collection);
     // Reading every chip takes long on a large collection; it waits for the first search.
     m_labEntries.clear();
     m_labEntriesLoaded = false;
@@ -263,26 +241,6 @@ void MainWidget::labelPaletteButtons(const QUuid &collection)
     m_paletteFiles->setCollection(collection);
 }
 
-QLabel *MainWidget::createLinkLabel()
-{
-    auto *label = new QLabel(this);
-    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    label->setOpenExternalLinks(false);
-    label->setFont(normalFont(kLabelFontStep));
-    return label;
-}
-
-void MainWidget::setLinkLabel(QLabel *label, const QString &text, const QString &link) const
-{
-    label->setText(kLinkLabelText.arg(link, text));
-}
-
-void MainWidget::applyLinkLabels(const QUuid &collection)
-{
-    setLinkLabel(m_copyrightLabel, DB::localeString(collection, kCopyrightKey), kCopyrightLink);
-    setLinkLabel(m_mottoLabel, DB::localeString(collection, kMottoKey), kMottoLink);
-}
-
 void MainWidget::collectionChangedInteractively(const QUuid &collectionId)
 {
     if (!m_navigator->switchTo(collectionId))
@@ -291,6 +249,7 @@ void MainWidget::collectionChangedInteractively(const QUuid &collectionId)
     m_captureFile.clear();
     resetCaptureWatch();
     applyCollection(collectionId);
+    m_helpLinks->setCollection(collectionId);
 
     setEnabled(false);
     setCursor(Qt::WaitCursor);
@@ -309,15 +268,12 @@ void MainWidget::collectionChangedInteractively(const QUuid &collectionId)
 void MainWidget::layoutChildren()
 {
     const QUuid collection = currentCollection();
-    m_layout = mainWidgetLayout(
-        size(), normalFont(kLabelFontStep), DB::localeString(collection, kMottoKey),
-        DB::localeString(collection, kCopyrightKey), m_colorWheel ? m_colorWheel->height() : 0,
-        moodSelectorSize(collection));
+    m_layout = mainWidgetLayout(size(), m_helpLinks->copyrightLabel()->font(),
+                                m_helpLinks->mottoText(), m_helpLinks->copyrightText(),
+                                m_colorWheel->height(), moodSelectorSize(collection));
     m_bannerRect = m_layout.banner;
-    if (m_mottoLabel)
-        m_mottoLabel->setGeometry(m_layout.motto);
-    if (m_copyrightLabel)
-        m_copyrightLabel->setGeometry(m_layout.copyright);
+    m_helpLinks->mottoLabel()->setGeometry(m_layout.motto);
+    m_helpLinks->copyrightLabel()->setGeometry(m_layout.copyright);
     if (m_colorWheel)
         m_colorWheel->move(m_layout.colorWheel.topLeft());
     if (m_cardRoller)
@@ -404,7 +360,7 @@ void MainWidget::focusInEvent(QFocusEvent *event)
 
 bool MainWidget::overBanner(const QPoint &position) const
 {
-    return m_bannerRect.contains(position) && !m_headerLink.isEmpty();
+    return m_bannerRect.contains(position) && m_helpLinks->hasHeaderLink();
 }
 
 void MainWidget::mouseMoveEvent(QMouseEvent *event)
@@ -415,61 +371,32 @@ void MainWidget::mouseMoveEvent(QMouseEvent *event)
 void MainWidget::mousePressEvent(QMouseEvent *event)
 {
     if (overBanner(event->position().toPoint()))
-        linkActivated(kHeaderLink);
+        linkActivated(HelpLinks::headerLinkKey());
+}
+
+QLabel *MainWidget::copyrightLabel() const
+{
+    return m_helpLinks->copyrightLabel();
+}
+
+QLabel *MainWidget::mottoLabel() const
+{
+    return m_helpLinks->mottoLabel();
 }
 
 QString MainWidget::helpFileName(const QString &link) const
 {
-    const QTemporaryFile *file = m_helpFiles.value(link);
-    return file ? file->fileName() : QString();
+    return m_helpLinks->helpFileName(link);
 }
 
 void MainWidget::linkActivated(const QString &link)
 {
-    if (link == kCopyrightLink)
-        openHelpFile(link, kCopyrightTextKey);
-    else if (link == kMottoLink)
-        openHelpFile(link, kMottoTextKey);
-    else if (link == kHeaderLink && !m_headerLink.isEmpty())
-        QDesktopServices::openUrl(QUrl(m_headerLink));
+    m_helpLinks->activate(link);
 }
 
-// The collection's text goes into a temporary HTML file, one per link, opened in the browser.
-void MainWidget::openHelpFile(const QString &link, const QString &textKey)
-{
-    QTemporaryFile *file = m_helpFiles.value(link);
-    if (!file) {
-        file = new QTemporaryFile(
-            QDir::toNativeSeparators(kHelpFileTemplate.arg(QDir::tempPath(), QDir::separator())));
-        m_helpFiles.insert(link, file);
-    }
-    if (file->open()) {
-        file->resize(0);
-        file->write(DB::localeString(currentCollection(), textKey).toUtf8());
-        file->close();
-    }
-    if (QFileInfo::exists(file->fileName()))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file->fileName()));
-}
-
-// A help page that is missing or that the system cannot open is reported, not passed over.
 void MainWidget::helpButtonClicked()
 {
-    const QUrl url = helpPageUrl(currentCollection());
-    if (!url.isValid() || (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile()))
-        reportHelpPageProblem(kHelpMissingKey, kHelpMissingText, url);
-    else if (!QDesktopServices::openUrl(url))
-        reportHelpPageProblem(kHelpNotOpenedKey, kHelpNotOpenedText, url);
-}
-
-void MainWidget::reportHelpPageProblem(const QString &textKey, const QString &englishText,
-                                       const QUrl &url)
-{
-    const QUuid collection = currentCollection();
-    const QString page
-        = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toDisplayString();
-    QMessageBox::warning(this, DB::localeString(collection, kHelpCaptionKey, kHelpCaptionText),
-                         DB::localeString(collection, textKey, englishText).arg(page));
+    m_helpLinks->openHelp();
 }
 
 void MainWidget::onMyPaletteChanged()

@@ -34,6 +34,7 @@ class ColorPage;
 
 class CardRollerWidget;
 class CollectionSelectWidget;
+class HelpLinks;
 class ColorWheelWidget;
 class MyPaletteFullWidget;
 class MyPaletteWidget;
@@ -98,8 +99,8 @@ public:
     // searches; read from the database once per collection, on first use.
     const QVector<DB::LabEntry> &labEntries() const;
     QRect bannerRect() const { return m_bannerRect; }
-    QLabel *copyrightLabel() const { return m_copyrightLabel; }
-    QLabel *mottoLabel() const { return m_mottoLabel; }
+    QLabel *copyrightLabel() const;
+    QLabel *mottoLabel() const;
     // The temporary help file behind a link key, once the link was activated.
     QString helpFileName(const QString &link) const;
     // The capture file of the collection on show; empty when capture is off.
@@ -161,19 +162,13 @@ protected:
 private:
     QUuid currentCollection() const;
     void applyCollection(const QUuid &collection);
-    void setLinkLabel(QLabel *label, const QString &text, const QString &link) const;
-    void applyLinkLabels(const QUuid &collection);
     void applyBackgroundPalette();
     void labelPaletteButtons(const QUuid &collection);
-    QLabel *createLinkLabel();
     void insertTaskButton(quint16 id, quint16 anchorId);
     void layoutChildren();
     void layoutTaskButtons();
     void applyCapturePaths(const QUuid &collection);
     bool overBanner(const QPoint &position) const;
-    void openHelpFile(const QString &link, const QString &textKey);
-    // A message naming the help page `url` with the text of `textKey` (English: `englishText`).
-    void reportHelpPageProblem(const QString &textKey, const QString &englishText, const QUrl &url);
     // The navigator's signals, turned into repaints and refreshes.
     void connectNavigator();
     void refreshCardViews();
@@ -206,8 +201,6 @@ private:
     QImage m_bannerImage;
     QRect m_bannerRect;
     bool m_focusByTab = false;
-    QString m_headerLink;
-    QHash<QString, QTemporaryFile *> m_helpFiles;
     mutable QVector<DB::LabEntry> m_labEntries;
     mutable bool m_labEntriesLoaded = false;
     ColorWheelWidget *m_colorWheel = nullptr;
@@ -227,8 +220,7 @@ private:
     TaskButton *m_defaultTaskButton = nullptr;
     QHash<quint16, TaskButton *> m_taskButtons;
     QList<quint16> m_taskButtonOrder;
-    QLabel *m_copyrightLabel = nullptr;
-    QLabel *m_mottoLabel = nullptr;
+    HelpLinks *m_helpLinks = nullptr;
     QString m_captureFolder;
     QString m_captureFile;
     QFileSystemWatcher *m_captureWatcher = nullptr;

@@ -6,6 +6,7 @@
 #include "ColorSchemerWidget.h"
 #include "ColorWheelWidget.h"
 #include "DialogAnswer.h"
+#include "FileDialogs.h"
 #include "HelpPage.h"
 #include "MainWidget.h"
 #include "MainWidgetLayout.h"
@@ -396,15 +397,13 @@ void MainWidgetTest::helpPageProblems()
     m_deck.reset(WidgetDeck::duvalin);
     m_openedUrls.clear();
     MainWidget main(&currentMainWidget);
-    QString shown;
-    Corvane::Test::DialogAnswer<QMessageBox> answer([&shown](QMessageBox *box) {
-        shown = box->text();
-        box->accept();
-    });
+    FileDialogs::reset();
+    FileDialogs::setNextButton(QMessageBox::Ok);
     QTest::mouseClick(main.taskButton(3), Qt::LeftButton);
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
-    QVERIFY(answer.answered());
-    QCOMPARE(shown, message.arg(page));
+    QCOMPARE(FileDialogs::lastMessage().icon, QMessageBox::Warning);
+    QCOMPARE(FileDialogs::lastMessage().title, QStringLiteral("Help"));
+    QCOMPARE(FileDialogs::lastMessage().text, message.arg(page));
     QVERIFY(m_openedUrls.isEmpty());
 }
 

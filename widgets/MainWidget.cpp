@@ -1,6 +1,7 @@
 #include "MainWidget.h"
 
 #include "AboutButton.h"
+#include "CaptureWatch.h"
 #include "CardQueries.h"
 #include "CardRollerWidget.h"
 #include "CollectionRegistry.h"
@@ -22,7 +23,6 @@
 #include "MyPaletteWidget.h"
 #include "Navigator.h"
 #include "PaletteFileActions.h"
-#include "PlatformPaths.h"
 #include "ProductsWidget.h"
 #include "RectCorners.h"
 #include "SearchQueries.h"
@@ -72,13 +72,6 @@ const QString kBackgroundKey = QStringLiteral("image.widget.main.background");
 const QString kBannerKey = QStringLiteral("image.banner");
 const QString kSaveLabelKey = QStringLiteral("mypalette.palette.save");
 const QString kLoadLabelKey = QStringLiteral("mypalette.palette.load");
-const QString kProgramDataPlaceholder = QStringLiteral("%PROGRAMDATA%");
-
-// `text` with every `placeholder`, in any letter case, replaced by `value`.
-QString replacedIgnoringCase(QString text, const QString &placeholder, const QString &value)
-{
-    return text.replace(placeholder, value, Qt::CaseInsensitive);
-}
 
 // `widgets` in order, each followed by its descendants that the Tab key reaches, in the order
 // the focus chain has them; widgets that the Tab key does not reach themselves are left out.
@@ -162,10 +155,11 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
     connectBrowsingWidgets();
     orderTabStops();
 
-    m_captureWatcher = new QFileSystemWatcher(this);
-    m_captureWatcher->blockSignals(true);
-    resetCaptureWatch();
-    emitCaptureFileChanged();
+    m_captureWatch = new CaptureWatch(this);
+    connect(m_captureWatch, &CaptureWatch::captureFileMayHaveChanged, this,
+            &MainWidget::onCapsureFileChanged);
+    m_captureWatch->watchCollection(collection);
+    m_captureWatch->report();
 }
 
 MainWidget::~MainWidget()
@@ -199,7 +193,6 @@ void MainWidget::applyCollection(const QUuid &collection)
     // Reading every chip takes long on a large collection; it waits for the first search.
     m_labEntries.clear();
     m_labEntriesLoaded = false;
-    applyCapturePaths(collection);
 }
 
 const QVector<DB::LabEntry> &MainWidget::labEntries() const
@@ -209,18 +202,6 @@ const QVector<DB::LabEntry> &MainWidget::labEntries() const
         m_labEntriesLoaded = true;
     }
     return m_labEntries;
-}
-
-void MainWidget::applyCapturePaths(const QUuid &collection)
-{
-    m_captureFolder.clear();
-    m_captureFile.clear();
-    if (!CollectionSettings::capsureEnabled(collection))
-        return;
-    m_captureFolder = replacedIgnoringCase(CollectionSettings::capsureFolderToWatch(collection),
-                                           kProgramDataPlaceholder, commonAppDataFolder());
-    m_captureFile = m_captureFolder + QDir::separator()
-        + CollectionSettings::capsureFilenameToWatch(collection);
 }
 
 void MainWidget::applyBackgroundPalette()
@@ -245,9 +226,7 @@ void MainWidget::collectionChangedInteractively(const QUuid &collectionId)
 {
     if (!m_navigator->switchTo(collectionId))
         return;
-    m_captureFolder.clear();
-    m_captureFile.clear();
-    resetCaptureWatch();
+    m_captureWatch->watch(QString(), QString());
     applyCollection(collectionId);
     m_helpLinks->setCollection(collectionId);
 
@@ -258,8 +237,8 @@ void MainWidget::collectionChangedInteractively(const QUuid &collectionId)
     showTabPage(m_navigator->store().tabPageIndex(collectionId));
     labelPaletteButtons(collectionId);
     layoutChildren();
-    resetCaptureWatch();
-    emitCaptureFileChanged();
+    m_captureWatch->watchCollection(collectionId);
+    m_captureWatch->report();
     setUpdatesEnabled(true);
     setCursor(Qt::ArrowCursor);
     setEnabled(true);
@@ -779,54 +758,31 @@ bool MainWidget::chooseNearChip(const QColor &color, const QVector<DB::ColorEntr
     return true;
 }
 
-// --- Capture watch ---------------------------------------------------------------------------
+// Capture watch.
+
+QString MainWidget::captureFile() const
+{
+    return m_captureWatch->file();
+}
 
 void MainWidget::resetCaptureWatch()
 {
-    m_captureWatcher->blockSignals(true);
-    if (!m_captureWatcher->files().isEmpty())
-        m_captureWatcher->removePaths(m_captureWatcher->files());
-    if (!m_captureWatcher->directories().isEmpty())
-        m_captureWatcher->removePaths(m_captureWatcher->directories());
-    disconnect(m_captureWatcher, nullptr, this, nullptr);
-    if (m_captureFolder.isEmpty() || !QFileInfo(m_captureFolder).isDir())
-        return;
-    m_captureWatcher->addPath(m_captureFolder);
-    if (QFileInfo::exists(m_captureFile))
-        m_captureWatcher->addPath(m_captureFile);
-    connect(m_captureWatcher, &QFileSystemWatcher::fileChanged, this,
-            &MainWidget::capsureFileChanged);
-    connect(m_captureWatcher, &QFileSystemWatcher::directoryChanged, this,
-            &MainWidget::capsureDirectoryChanged);
-    m_captureWatcher->blockSignals(false);
+    m_captureWatch->rearm();
 }
 
-// Reports the capture file with the watcher's signals blocked, so that the report cannot
-// re-enter the watcher's slots; a watch that is off stays blocked.
-void MainWidget::emitCaptureFileChanged()
+QFileSystemWatcher *MainWidget::captureWatcher() const
 {
-    const bool wasBlocked = m_captureWatcher->blockSignals(true);
-    emit onCapsureFileChanged(m_captureFile);
-    m_captureWatcher->blockSignals(wasBlocked);
+    return m_captureWatch->watcher();
 }
 
-// The folder changed: the capture file may have appeared or gone.
-void MainWidget::capsureDirectoryChanged(const QString &)
+void MainWidget::capsureDirectoryChanged(const QString &path)
 {
-    const bool wasBlocked = m_captureWatcher->blockSignals(true);
-    const bool watched = m_captureWatcher->files().contains(m_captureFile);
-    const bool exists = QFileInfo::exists(m_captureFile);
-    if (exists && !watched)
-        m_captureWatcher->addPath(m_captureFile);
-    else if (!exists && watched)
-        m_captureWatcher->removePath(m_captureFile);
-    m_captureWatcher->blockSignals(wasBlocked);
-    emitCaptureFileChanged();
+    m_captureWatch->folderChanged(path);
 }
 
-void MainWidget::capsureFileChanged(const QString &)
+void MainWidget::capsureFileChanged(const QString &path)
 {
-    emitCaptureFileChanged();
+    m_captureWatch->fileChanged(path);
 }
 
 // Browsing widgets: the collection selector, the filters, the search strip and the tab bar.

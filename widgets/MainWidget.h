@@ -32,6 +32,7 @@ namespace DB {
 class ColorPage;
 }
 
+class CaptureWatch;
 class CardRollerWidget;
 class CollectionSelectWidget;
 class HelpLinks;
@@ -104,12 +105,12 @@ public:
     // The temporary help file behind a link key, once the link was activated.
     QString helpFileName(const QString &link) const;
     // The capture file of the collection on show; empty when capture is off.
-    QString captureFile() const { return m_captureFile; }
+    QString captureFile() const;
 
     // Capture watch: re-arms the watcher from the capture folder and file; with no folder,
     // or one that does not exist, nothing is watched.
     void resetCaptureWatch();
-    QFileSystemWatcher *captureWatcher() const { return m_captureWatcher; }
+    QFileSystemWatcher *captureWatcher() const;
 
 signals:
     void selectedCollectionChanged(const QUuid &collectionId);
@@ -167,14 +168,12 @@ private:
     void insertTaskButton(quint16 id, quint16 anchorId);
     void layoutChildren();
     void layoutTaskButtons();
-    void applyCapturePaths(const QUuid &collection);
     bool overBanner(const QPoint &position) const;
     // The navigator's signals, turned into repaints and refreshes.
     void connectNavigator();
     void refreshCardViews();
     void refreshRowViews();
     void refreshFilterViews();
-    void emitCaptureFileChanged();
     bool chooseNearChip(const QColor &color, const QVector<DB::ColorEntry> &chips,
                         DB::ColorEntry &chosen);
     void startZoomAnimation(const QPoint &from, const QPoint &to);
@@ -221,9 +220,7 @@ private:
     QHash<quint16, TaskButton *> m_taskButtons;
     QList<quint16> m_taskButtonOrder;
     HelpLinks *m_helpLinks = nullptr;
-    QString m_captureFolder;
-    QString m_captureFile;
-    QFileSystemWatcher *m_captureWatcher = nullptr;
+    CaptureWatch *m_captureWatch = nullptr;
     MainWidgetLayout m_layout;
     Navigator *m_navigator = nullptr;
     MyPaletteWidget *m_myPalette = nullptr;

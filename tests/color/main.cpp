@@ -1,3 +1,4 @@
+#include "CaptureWatchTest.h"
 #include "ChromaticAdaptationTest.h"
 #include "ColorMathTest.h"
 #include "CxF3ReaderTest.h"
@@ -5,4 +6,5 @@
 
 #include <QCoreApplication>
 
-TESSARY_TEST_MAIN(QCoreApplication, ColorMathTest, CxF3ReaderTest, ChromaticAdaptationTest)
+TESSARY_TEST_MAIN(QCoreApplication, ColorMathTest, CxF3ReaderTest, ChromaticAdaptationTest,
+                  CaptureWatchTest)

@@ -694,9 +694,9 @@ void MainWidget::startZoomAnimation(const QPoint &from, const QPoint &to)
 void MainWidget::createMyPalette()
 {
     m_myPalette = new MyPaletteWidget(this);
-    auto *full = new MyPaletteFullWidget(this);
-    full->hide();
-    m_myPaletteFull = full;
+    m_myPaletteFull = new MyPaletteFullWidget(this);
+    m_myPaletteFull->hide();
+    m_myPaletteFull->setUndoStack(m_myPalette->undoStack());
 
     m_paletteFiles = new PaletteFileActions(this, m_myPalette->model());
     connect(m_taskButtons.value(SaveButtonId), &QAbstractButton::clicked, this,
@@ -718,7 +718,7 @@ void MainWidget::createMyPalette()
             &MainWidget::onMyPaletteSelectionChanged);
     connect(m_myPalette, &MyPaletteWidget::zoomMyPaletteClicked, this,
             &MainWidget::zoomMyPaletteClicked);
-    connect(full, &MyPaletteFullWidget::backButtonClicked, this,
+    connect(m_myPaletteFull, &MyPaletteFullWidget::backButtonClicked, this,
             &MainWidget::unzoomMyPaletteClicked);
     connect(this, &MainWidget::selectedCollectionChanged, m_myPalette,
             &MyPaletteWidget::selectedCollectionChanged);

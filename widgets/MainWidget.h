@@ -90,7 +90,7 @@ public:
     ProductsWidget *productsPage() const { return m_productsPage; }
     ColorWheelWidget *colorWheel() const { return m_colorWheel; }
     MyPaletteWidget *myPalette() const { return m_myPalette; }
-    QWidget *myPaletteFull() const { return m_myPaletteFull; }
+    MyPaletteFullWidget *myPaletteFull() const { return m_myPaletteFull; }
     CollectionSelectWidget *collectionSelector() const { return m_collectionSelector; }
     MoodSelectWidget *moodSelector() const { return m_moodSelector; }
     SearchWidget *searchWidget() const { return m_searchWidget; }
@@ -215,7 +215,7 @@ private:
     SearchWidget *m_searchWidget = nullptr;
     TabBarWidget *m_tabBar = nullptr;
     QPropertyAnimation *m_zoomAnimation = nullptr;
-    QWidget *m_myPaletteFull = nullptr; // arrives with My Palette
+    MyPaletteFullWidget *m_myPaletteFull = nullptr;
     TaskButton *m_defaultTaskButton = nullptr;
     QHash<quint16, TaskButton *> m_taskButtons;
     QList<quint16> m_taskButtonOrder;

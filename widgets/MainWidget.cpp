@@ -4,10 +4,8 @@
 #include "CaptureWatch.h"
 #include "CardQueries.h"
 #include "CardRollerWidget.h"
-#include "CollectionRegistry.h"
 #include "CollectionSelectWidget.h"
 #include "CollectionSettings.h"
-#include "ColorMath.h"
 #include "ColorSchemerDuvalineWidget.h"
 #include "ColorSchemerWidget.h"
 #include "ColorVistralWidget.h"
@@ -16,7 +14,6 @@
 #include "HelpButton.h"
 #include "HelpLinks.h"
 #include "InterfaceFonts.h"
-#include "LogCategories.h"
 #include "MainWidgetLayout.h"
 #include "MoodSelectWidget.h"
 #include "MyPaletteFullWidget.h"
@@ -24,12 +21,9 @@
 #include "Navigator.h"
 #include "PaletteFileActions.h"
 #include "ProductsWidget.h"
-#include "RectCorners.h"
-#include "SearchQueries.h"
 #include "SearchWidget.h"
 #include "SelectNearestColorDialog.h"
 #include "StateStore.h"
-#include "StatusCodes.h"
 #include "TabBarWidget.h"
 #include "TaskButton.h"
 #include "TexturesWidget.h"
@@ -37,23 +31,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QFocusEvent>
-#include <QFontMetrics>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
-#include <QTemporaryDir>
-#include <QTemporaryFile>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -108,6 +91,9 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
     insertTaskButton(LoadButtonId, 0);
     insertTaskButton(HelpButtonId, 0);
 
+    // The collection's images, the background palette and the stored navigation state are in
+    // place before the children, which take them as they are built; nothing called before the
+    // children touches one. The link labels, the layout and the capture watch follow them.
     m_navigator = new Navigator(StateStore(), this);
     const QUuid collection = currentCollection();
     m_navigator->prepareCollection(collection);
@@ -253,10 +239,8 @@ void MainWidget::layoutChildren()
     m_bannerRect = m_layout.banner;
     m_helpLinks->mottoLabel()->setGeometry(m_layout.motto);
     m_helpLinks->copyrightLabel()->setGeometry(m_layout.copyright);
-    if (m_colorWheel)
-        m_colorWheel->move(m_layout.colorWheel.topLeft());
-    if (m_cardRoller)
-        m_cardRoller->setGeometry(m_layout.cardRoller);
+    m_colorWheel->move(m_layout.colorWheel.topLeft());
+    m_cardRoller->setGeometry(m_layout.cardRoller);
     layoutTabPages();
     layoutMyPalette();
     layoutBrowsingWidgets();
@@ -391,9 +375,8 @@ void MainWidget::onMyPaletteSelectionChanged()
 // The search box and My Palette's description edit are the edit boxes.
 void MainWidget::onKeyboardFocusChanged(QWidget *, QWidget *now)
 {
-    const bool editBox = now
-        && ((m_searchWidget && now == m_searchWidget->lineEdit())
-            || (m_myPalette && now == m_myPalette->descriptionEdit()));
+    const bool editBox
+        = now && (now == m_searchWidget->lineEdit() || now == m_myPalette->descriptionEdit());
     if (editBox)
         emit anEditBoxGotFocus();
     else
@@ -546,21 +529,19 @@ void MainWidget::connectTabPages()
 
 void MainWidget::layoutTabPages()
 {
-    for (QWidget *page : tabPages()) {
-        if (page)
-            page->setGeometry(m_layout.tabPage);
-    }
+    for (QWidget *page : tabPages())
+        page->setGeometry(m_layout.tabPage);
 }
 
 void MainWidget::refreshTabPages(bool cardChanged)
 {
-    if (m_schemer && m_schemer->isVisible())
+    if (m_schemer->isVisible())
         m_schemer->update();
-    if (m_duvalinSchemer && m_duvalinSchemer->isVisible())
+    if (m_duvalinSchemer->isVisible())
         m_duvalinSchemer->update();
-    if (m_productsPage && m_productsPage->isVisible())
+    if (m_productsPage->isVisible())
         m_productsPage->refresh();
-    if (m_texturesPage && m_texturesPage->isVisible()) {
+    if (m_texturesPage->isVisible()) {
         if (cardChanged)
             m_texturesPage->selectedPageChanged();
         else
@@ -570,8 +551,6 @@ void MainWidget::refreshTabPages(bool cardChanged)
 
 void MainWidget::showTabPage(TabBarPage page)
 {
-    if (!m_schemer)
-        return;
     for (QWidget *tabPage : tabPages())
         tabPage->hide();
     switch (page) {
@@ -650,8 +629,6 @@ void MainWidget::selectNearestColor(const QColor &color)
 // Slides the full palette view in from the right.
 void MainWidget::zoomMyPaletteClicked()
 {
-    if (!m_myPaletteFull)
-        return;
     m_myPaletteFull->raise();
     m_myPaletteFull->move(width(), 0);
     m_myPaletteFull->show();
@@ -661,8 +638,6 @@ void MainWidget::zoomMyPaletteClicked()
 // Slides the full palette view out to the left and hides it at the end.
 void MainWidget::unzoomMyPaletteClicked()
 {
-    if (!m_myPaletteFull)
-        return;
     m_myPaletteFull->raise();
     connect(m_zoomAnimation, &QAbstractAnimation::finished, this,
             &MainWidget::unzoomMyPaletteAnimationFinished, Qt::UniqueConnection);
@@ -673,8 +648,7 @@ void MainWidget::unzoomMyPaletteAnimationFinished()
 {
     disconnect(m_zoomAnimation, &QAbstractAnimation::finished, this,
                &MainWidget::unzoomMyPaletteAnimationFinished);
-    if (m_myPaletteFull)
-        m_myPaletteFull->hide();
+    m_myPaletteFull->hide();
 }
 
 void MainWidget::startZoomAnimation(const QPoint &from, const QPoint &to)
@@ -726,10 +700,8 @@ void MainWidget::createMyPalette()
 
 void MainWidget::layoutMyPalette()
 {
-    if (m_myPaletteFull)
-        m_myPaletteFull->setGeometry(rect());
-    if (m_myPalette)
-        m_myPalette->setGeometry(m_layout.myPalette);
+    m_myPaletteFull->setGeometry(rect());
+    m_myPalette->setGeometry(m_layout.myPalette);
 }
 
 void MainWidget::saveButtonClicked()
@@ -742,9 +714,7 @@ void MainWidget::loadButtonClicked()
     m_paletteFiles->load();
 }
 
-// --- Nearest-colour choice -------------------------------------------------------------------
-
-// False when the dialog is cancelled.
+// The nearest-colour dialog; false when it is cancelled.
 bool MainWidget::chooseNearChip(const QColor &color, const QVector<DB::ColorEntry> &chips,
                                 DB::ColorEntry &chosen)
 {
@@ -817,7 +787,7 @@ void MainWidget::connectBrowsingWidgets()
 
 QSize MainWidget::moodSelectorSize(const QUuid &collection) const
 {
-    if (!m_moodSelector || !CollectionSettings::moodVisible(collection))
+    if (!CollectionSettings::moodVisible(collection))
         return QSize();
     m_moodSelector->runLayout();
     return m_moodSelector->size();
@@ -825,8 +795,6 @@ QSize MainWidget::moodSelectorSize(const QUuid &collection) const
 
 void MainWidget::layoutBrowsingWidgets()
 {
-    if (!m_tabBar)
-        return;
     m_collectionSelector->move(m_layout.collectionSelector.topLeft());
     m_moodSelector->setVisible(CollectionSettings::moodVisible(currentCollection()));
     m_moodSelector->move(m_layout.moodSelector.topLeft());

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "ColorEntry.h"
-#include "ColorMath.h"
 #include "Enums.h"
 #include "LabEntry.h"
 #include "MainWidgetLayout.h"
-#include "PaletteFileDialogs.h"
-#include "PaletteInterchange.h"
 
 #include <QHash>
 #include <QImage>
 #include <QList>
-#include <QPointer>
 #include <QRect>
 #include <QUuid>
 #include <QVector>
@@ -19,24 +15,17 @@
 
 #include <array>
 
-class QAction;
 class QFileSystemWatcher;
 class QLabel;
 class QPropertyAnimation;
-class QTemporaryFile;
-class QUrl;
 
 namespace Corvane {
-
-namespace DB {
-class ColorPage;
-}
 
 class CaptureWatch;
 class CardRollerWidget;
 class CollectionSelectWidget;
-class HelpLinks;
 class ColorWheelWidget;
+class HelpLinks;
 class MyPaletteFullWidget;
 class MyPaletteWidget;
 class MoodSelectWidget;
@@ -54,8 +43,8 @@ class ProductsWidget;
 
 // The one widget that fills the picker window: it places the browsing widgets, owns the row
 // of task buttons, paints the collection's background and banner, shows two link labels,
-// switches collections and turns the browsing widgets' signals into state-store writes.
-// It keeps no navigation state of its own.
+// switches collections and hands the browsing widgets' signals to its navigator, whose
+// signals it turns into repaints. It keeps no navigation state of its own.
 class MainWidget : public QWidget
 {
     Q_OBJECT

@@ -18,7 +18,7 @@ const QString kDeck = QStringLiteral("navigation.db");
 const QUuid kNormal = QUuid::fromString(QStringLiteral("{11111111-0000-4000-8000-000000000001}"));
 const QUuid kDuvalin = QUuid::fromString(QStringLiteral("{22222222-0000-4000-8000-000000000002}"));
 
-struct CardSpec
+struct DeckCard
 {
     qint64 collectionId;
     int pageIndex;
@@ -31,7 +31,7 @@ struct CardSpec
 // Normal: card 1 (segment 1, warm, exterior, 3 chips), cards 2 and 3 (segment 2, calm, 4 and
 // 3 chips), card 4 (segment 3, off-white, 2 chips), card 5 (segment 3, calm, no chips);
 // segment 4 has no card. Duvalin: card 1 (segment 1, 3 chips), card 2 (segment 2, 2 chips).
-constexpr CardSpec kCards[] = {
+constexpr DeckCard kCards[] = {
     {1, 1, 1, MoodWarm, 1, 3},     {1, 2, 2, MoodCalm, 0, 4}, {1, 3, 2, MoodCalm, 0, 3},
     {1, 4, 3, MoodOffwhite, 0, 2}, {1, 5, 3, MoodCalm, 0, 0}, {2, 1, 1, MoodFresh, 0, 3},
     {2, 2, 2, MoodFresh, 0, 2},
@@ -147,7 +147,7 @@ void NavigatorTest::initTestCase()
                          0);
     m_fixture.addSetting(kDeck, 1, QStringLiteral("has.product.groups.page"), QStringLiteral("1"));
     m_fixture.addSetting(kDeck, 1, QStringLiteral("page.name.search.order"), 0);
-    for (const CardSpec &card : kCards) {
+    for (const DeckCard &card : kCards) {
         const QString prefix = card.collectionId == 1 ? QStringLiteral("N") : QStringLiteral("D");
         const qint64 pageId
             = m_fixture.addPage(kDeck, card.collectionId, card.pageIndex, card.segment,

@@ -1,36 +1,30 @@
 #include "MainWidget.h"
 
 #include "AboutButton.h"
+#include "CaptureWatch.h"
 #include "CardQueries.h"
 #include "CardRollerWidget.h"
-#include "CollectionRegistry.h"
 #include "CollectionSelectWidget.h"
 #include "CollectionSettings.h"
-#include "ColorMath.h"
 #include "ColorSchemerDuvalineWidget.h"
 #include "ColorSchemerWidget.h"
 #include "ColorVistralWidget.h"
 #include "ColorWheelWidget.h"
 #include "FocusMark.h"
 #include "HelpButton.h"
-#include "HelpPage.h"
+#include "HelpLinks.h"
 #include "InterfaceFonts.h"
-#include "LogCategories.h"
-#include "ModuleValues.h"
+#include "MainWidgetLayout.h"
 #include "MoodSelectWidget.h"
 #include "MyPaletteFullWidget.h"
 #include "MyPaletteWidget.h"
-#include "PaletteFileDialogs.h"
-#include "PaletteImport.h"
-#include "PaletteInterchange.h"
+#include "Navigator.h"
+#include "PaletteFileActions.h"
 #include "PickerColors.h"
 #include "ProductsWidget.h"
-#include "RectCorners.h"
-#include "SearchQueries.h"
 #include "SearchWidget.h"
 #include "SelectNearestColorDialog.h"
 #include "StateStore.h"
-#include "StatusCodes.h"
 #include "TabBarWidget.h"
 #include "TaskButton.h"
 #include "TexturesWidget.h"
@@ -38,23 +32,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QFocusEvent>
-#include <QFontMetrics>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
-#include <QTemporaryDir>
-#include <QTemporaryFile>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -66,70 +49,12 @@ namespace {
 
 constexpr QSize kMainSize(800, 600);
 constexpr int kFontStep = 2;
-constexpr int kLabelFontStep = 1;
-constexpr int kBannerHeight = 70;
-constexpr int kContentTop = 71;
-constexpr int kLabelSideMargin = 12;
-constexpr int kCopyrightRightMargin = 13;
-constexpr int kLabelBottomMargin = 8;
-constexpr int kContentBottomMargin = 12;
-constexpr int kChildGap = 10;
-constexpr int kSearchLeftMargin = 12;
-constexpr int kCardRollerTopGap = 6;
-constexpr int kCardRollerBottomGap = 7;
-constexpr int kTabPageHeight = 226;
-constexpr int kTaskRowSideMargin = 12;
-constexpr int kTaskButtonGap = 4;
-constexpr int kMaxTaskBandHeight = 23;
 constexpr int kZoomDuration = 350;
-constexpr int kNearestCandidates = 6;
-constexpr double kExactMatchDelta = 0.01;
-
-// The sizes of children that are built elsewhere; their slots are kept free meanwhile.
-constexpr QSize kCollectionSelectorSize(234, 30);
-constexpr QSize kSearchWidgetSize(210, 26);
-
-constexpr quint16 kSaveButtonId = 1;
-constexpr quint16 kLoadButtonId = 2;
-constexpr quint16 kHelpButtonId = 3;
-constexpr quint16 kAboutButtonId = 4;
-constexpr quint16 kFirstAddedButtonId = 1000;
 
 const QString kBackgroundKey = QStringLiteral("image.widget.main.background");
 const QString kBannerKey = QStringLiteral("image.banner");
 const QString kSaveLabelKey = QStringLiteral("mypalette.palette.save");
 const QString kLoadLabelKey = QStringLiteral("mypalette.palette.load");
-const QString kCopyrightKey = QStringLiteral("color.palette.copyright");
-const QString kMottoKey = QStringLiteral("color.palette.motto");
-const QString kCopyrightLink = QStringLiteral("links/copyright");
-const QString kMottoLink = QStringLiteral("links/motto");
-const QString kHeaderLink = QStringLiteral("links/header");
-const QString kCopyrightTextKey = QStringLiteral("license.copyright");
-const QString kMottoTextKey = QStringLiteral("motto");
-const QString kLinkLabelText = QStringLiteral(
-    "<a href=\"%1\"><span style=\"text-decoration: none; color: #ffffff;\">%2</span></a>");
-const QString kHelpFileTemplate = QStringLiteral("%1%2qt_temp_XXXXXX.html");
-const QString kHelpCaptionKey = QStringLiteral("help.page.caption");
-const QString kHelpCaptionText = QStringLiteral("Help");
-const QString kHelpMissingKey = QStringLiteral("help.page.missing");
-const QString kHelpMissingText = QStringLiteral("The help page %1 cannot be found.");
-const QString kHelpNotOpenedKey = QStringLiteral("help.page.not.opened");
-const QString kHelpNotOpenedText = QStringLiteral("The help page %1 could not be opened.");
-const QString kProgramDataPlaceholder = QStringLiteral("%PROGRAMDATA%");
-const QString kSaveCaptionKey = QStringLiteral("common.filedialog.palettefile.savedialogcaption");
-const QString kOpenCaptionKey = QStringLiteral("common.filedialog.palettefile.opendialogcaption");
-const QString kPaletteExtension = QStringLiteral("palette");
-// Texts with an English fallback for collections made before them.
-const QString kImportActionKey = QStringLiteral("mypalette.import.action");
-const QString kImportActionEnglish = QStringLiteral("Import colours from another program\u2026");
-const QString kImportCaptionKey = QStringLiteral("mypalette.import.caption");
-const QString kImportCaptionEnglish = QStringLiteral("Import colours");
-
-// `text` with every `placeholder`, in any letter case, replaced by `value`.
-QString replacedIgnoringCase(QString text, const QString &placeholder, const QString &value)
-{
-    return text.replace(placeholder, value, Qt::CaseInsensitive);
-}
 
 // `widgets` in order, each followed by its descendants that the Tab key reaches, in the order
 // the focus chain has them; widgets that the Tab key does not reach themselves are left out.
@@ -148,19 +73,6 @@ QList<QWidget *> withTabStopDescendants(const QList<QWidget *> &widgets)
     return stops;
 }
 
-// Stores `value` with `write` for `collection` unless `read` gives it already; true when it
-// was stored.
-template<typename Stored, typename Value>
-bool storeChanged(const QUuid &collection, Stored (StateStore::*read)(const QUuid &) const,
-                  void (StateStore::*write)(const QUuid &, Value) const, Value value)
-{
-    const StateStore store;
-    if ((store.*read)(collection) == value)
-        return false;
-    (store.*write)(collection, value);
-    return true;
-}
-
 } // namespace
 
 MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent), m_current(current)
@@ -175,11 +87,16 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
 
     m_defaultTaskButton = new TaskButton(this);
     m_defaultTaskButton->hide();
-    insertTaskButton(kSaveButtonId, 0);
-    insertTaskButton(kLoadButtonId, 0);
-    insertTaskButton(kHelpButtonId, 0);
+    insertTaskButton(SaveButtonId, 0);
+    insertTaskButton(LoadButtonId, 0);
+    insertTaskButton(HelpButtonId, 0);
 
+    // The collection's images, the background palette and the stored navigation state are in
+    // place before the children, which take them as they are built; nothing called before the
+    // children touches one. The link labels, the layout and the capture watch follow them.
+    m_navigator = new Navigator(StateStore(), this);
     const QUuid collection = currentCollection();
+    m_navigator->prepareCollection(collection);
     applyCollection(collection);
     applyBackgroundPalette();
 
@@ -192,17 +109,15 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
     m_tabBar = new TabBarWidget(this);
     m_zoomAnimation = new QPropertyAnimation(this);
 
-    labelPaletteButtons(collection);
     createMyPalette();
-    connect(m_taskButtons.value(kHelpButtonId), &QAbstractButton::clicked, this,
+    connect(m_taskButtons.value(HelpButtonId), &QAbstractButton::clicked, this,
             &MainWidget::helpButtonClicked);
 
-    m_copyrightLabel = createLinkLabel();
-    m_mottoLabel = createLinkLabel();
-    applyLinkLabels(collection);
+    m_helpLinks = new HelpLinks(this);
+    m_helpLinks->setCollection(collection);
 
     layoutChildren();
-    showTabPage(StateStore().tabPageIndex(collection));
+    showTabPage(m_navigator->store().tabPageIndex(collection));
 
     connect(m_colorWheel, &ColorWheelWidget::segmentChangedInteractively, this,
             &MainWidget::segmentChangedInteractivelyByWheel);
@@ -218,24 +133,25 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
     connect(this, &MainWidget::selectedCollectionChanged, m_cardRoller,
             &CardRollerWidget::selectedCollectionChanged);
     connectTabPages();
-    connect(m_copyrightLabel, &QLabel::linkActivated, this, &MainWidget::linkActivated);
-    connect(m_mottoLabel, &QLabel::linkActivated, this, &MainWidget::linkActivated);
+    connectNavigator();
+    connect(m_helpLinks->copyrightLabel(), &QLabel::linkActivated, this,
+            &MainWidget::linkActivated);
+    connect(m_helpLinks->mottoLabel(), &QLabel::linkActivated, this, &MainWidget::linkActivated);
     connect(qApp, &QApplication::focusChanged, this, &MainWidget::onKeyboardFocusChanged);
     connectBrowsingWidgets();
     orderTabStops();
 
-    m_captureWatcher = new QFileSystemWatcher(this);
-    m_captureWatcher->blockSignals(true);
-    resetCaptureWatch();
-    emitCaptureFileChanged();
+    m_captureWatch = new CaptureWatch(this);
+    connect(m_captureWatch, &CaptureWatch::captureFileMayHaveChanged, this,
+            &MainWidget::onCapsureFileChanged);
+    m_captureWatch->watchCollection(collection);
+    m_captureWatch->report();
 }
 
-// Deleting the help files removes them from the disk.
 MainWidget::~MainWidget()
 {
     // Deleting the children moves the keyboard focus; by then this is no main widget any more.
     disconnect(qApp, &QApplication::focusChanged, this, &MainWidget::onKeyboardFocusChanged);
-    qDeleteAll(m_helpFiles);
     if (m_current && *m_current == this)
         *m_current = nullptr;
 }
@@ -252,22 +168,17 @@ QSize MainWidget::minimumSizeHint() const
 
 QUuid MainWidget::currentCollection() const
 {
-    return StateStore().uuidOfLastUsedCollection();
+    return m_navigator->collection();
 }
 
 void MainWidget::applyCollection(const QUuid &collection)
 {
     m_backgroundImage = DB::systemThemeImage(kBackgroundKey, size());
-    m_bannerImage = DB::themeImage(collection, kBannerKey, QSize(width(), kBannerHeight));
-    m_headerLink = CollectionSettings::headerLink(collection);
-    storeInitialTabPage(collection);
-    storeInitialSchemeKind(collection);
-    if (m_copyrightLabel && m_mottoLabel)
-        applyLinkLabels(collection);
+    m_bannerImage
+        = DB::themeImage(collection, kBannerKey, QSize(width(), MainWidgetLayout::kBannerHeight));
     // Reading every chip takes long on a large collection; it waits for the first search.
     m_labEntries.clear();
     m_labEntriesLoaded = false;
-    applyCapturePaths(collection);
 }
 
 const QVector<DB::LabEntry> &MainWidget::labEntries() const
@@ -279,44 +190,6 @@ const QVector<DB::LabEntry> &MainWidget::labEntries() const
     return m_labEntries;
 }
 
-// Without a stored tab page, the first page of the collection's order that it offers.
-void MainWidget::storeInitialTabPage(const QUuid &collection) const
-{
-    const StateStore store;
-    if (store.tabPageIndex(collection) != NoPage)
-        return;
-    const int available = CollectionSettings::availableTabBarPages(collection);
-    for (TabBarPage page : CollectionSettings::tabBarPages(collection)) {
-        const bool offered = page == NoPage ? available == 0 : (page & available) == page;
-        if (offered) {
-            store.setTabPageIndex(collection, page);
-            return;
-        }
-    }
-}
-
-// Without a stored scheme kind, the first kind the collection configures (or none).
-void MainWidget::storeInitialSchemeKind(const QUuid &collection) const
-{
-    const StateStore store;
-    if (store.schemeKind(collection) != SchemeNone)
-        return;
-    const QVector<SchemeKind> kinds = CollectionSettings::schemes(collection);
-    store.setSchemeKind(collection, kinds.isEmpty() ? SchemeNone : kinds.first());
-}
-
-void MainWidget::applyCapturePaths(const QUuid &collection)
-{
-    m_captureFolder.clear();
-    m_captureFile.clear();
-    if (!CollectionSettings::capsureEnabled(collection))
-        return;
-    m_captureFolder = replacedIgnoringCase(CollectionSettings::capsureFolderToWatch(collection),
-                                           kProgramDataPlaceholder, programDataFolder());
-    m_captureFile = m_captureFolder + QDir::separator()
-        + CollectionSettings::capsureFilenameToWatch(collection);
-}
-
 void MainWidget::applyBackgroundPalette()
 {
     QPalette palette = this->palette();
@@ -326,174 +199,52 @@ void MainWidget::applyBackgroundPalette()
     setPalette(palette);
 }
 
-// The save and load buttons, the import entry and the file dialogs' filters speak the
-// collection's language.
+// The save and load buttons, the import entry and the file dialogs speak the collection's
+// language.
 void MainWidget::labelPaletteButtons(const QUuid &collection)
 {
-    m_taskButtons.value(kSaveButtonId)->setText(DB::localeString(collection, kSaveLabelKey));
-    m_taskButtons.value(kLoadButtonId)->setText(DB::localeString(collection, kLoadLabelKey));
-    m_fileFilters = paletteFileFilters(collection);
-    if (m_importAction)
-        m_importAction->setText(
-            DB::localeString(collection, kImportActionKey, kImportActionEnglish));
-}
-
-QLabel *MainWidget::createLinkLabel()
-{
-    auto *label = new QLabel(this);
-    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    label->setOpenExternalLinks(false);
-    label->setFont(normalFont(kLabelFontStep));
-    return label;
-}
-
-void MainWidget::setLinkLabel(QLabel *label, const QString &text, const QString &link) const
-{
-    label->setText(kLinkLabelText.arg(link, text));
-}
-
-void MainWidget::applyLinkLabels(const QUuid &collection)
-{
-    setLinkLabel(m_copyrightLabel, DB::localeString(collection, kCopyrightKey), kCopyrightLink);
-    setLinkLabel(m_mottoLabel, DB::localeString(collection, kMottoKey), kMottoLink);
+    m_taskButtons.value(SaveButtonId)->setText(DB::localeString(collection, kSaveLabelKey));
+    m_taskButtons.value(LoadButtonId)->setText(DB::localeString(collection, kLoadLabelKey));
+    m_paletteFiles->setCollection(collection);
 }
 
 void MainWidget::collectionChangedInteractively(const QUuid &collectionId)
 {
-    if (!DB::orderedCollectionUuids().contains(collectionId) || collectionId == currentCollection())
+    if (!m_navigator->switchTo(collectionId))
         return;
-    m_captureFolder.clear();
-    m_captureFile.clear();
-    resetCaptureWatch();
-
-    StateStore().setUuidOfLastUsedCollection(collectionId);
-    DB::loadDisplayOrders(collectionId);
-    CollectionSettings::setCurrentCollection(collectionId);
+    m_captureWatch->watch(QString(), QString());
     applyCollection(collectionId);
+    m_helpLinks->setCollection(collectionId);
 
     setEnabled(false);
     setCursor(Qt::WaitCursor);
     setUpdatesEnabled(false);
     emit selectedCollectionChanged(collectionId);
-    showTabPage(StateStore().tabPageIndex(collectionId));
+    showTabPage(m_navigator->store().tabPageIndex(collectionId));
     labelPaletteButtons(collectionId);
     layoutChildren();
-    resetCaptureWatch();
-    emitCaptureFileChanged();
+    m_captureWatch->watchCollection(collectionId);
+    m_captureWatch->report();
     setUpdatesEnabled(true);
     setCursor(Qt::ArrowCursor);
     setEnabled(true);
 }
 
-MainWidgetLayout MainWidget::computeLayout(const QSize &size, const QFont &labelFont,
-                                           const QString &mottoText, const QString &copyrightText,
-                                           int colorWheelHeight, const QSize &moodSelectorSize)
-{
-    const int w = size.width();
-    const int h = size.height();
-    MainWidgetLayout layout;
-    layout.banner = rectFromCorners(0, 0, w - 1, kBannerHeight - 1);
-
-    const QFontMetrics metrics(labelFont);
-    const QSize motto = metrics.size(Qt::TextSingleLine, mottoText);
-    const QSize copyright = metrics.size(Qt::TextSingleLine, copyrightText);
-    layout.motto = QRect(kLabelSideMargin, (h - 1) - motto.height() - kLabelBottomMargin,
-                         motto.width() + 1, motto.height() + 2);
-    layout.copyright = QRect((w - 1) - copyright.width() - kCopyrightRightMargin,
-                             (h - 1) - copyright.height() - kLabelBottomMargin,
-                             copyright.width() + 1, copyright.height() + 2);
-    const int contentBottom = (h - 1) - kContentBottomMargin - metrics.height();
-
-    layout.collectionSelector = QRect(QPoint(0, kContentTop), kCollectionSelectorSize);
-    const QRect &selector = layout.collectionSelector;
-    const int wheelWidth = colorWheelHeight;
-    layout.colorWheel = QRect(selector.left() + (selector.width() - wheelWidth) / 2,
-                              selector.bottom() + kChildGap, wheelWidth, colorWheelHeight);
-
-    layout.searchWidget
-        = QRect(kSearchLeftMargin, 0, kSearchWidgetSize.width(), kSearchWidgetSize.height());
-    layout.searchWidget.moveBottom(contentBottom - 1);
-    int above = layout.colorWheel.bottom();
-    if (moodSelectorSize.isValid()) {
-        layout.moodSelector
-            = QRect(QPoint(selector.left() + (selector.width() - moodSelectorSize.width()) / 2,
-                           layout.colorWheel.bottom() + kChildGap),
-                    moodSelectorSize);
-        above = layout.moodSelector.bottom();
-    }
-    layout.cardRoller = rectFromCorners(layout.searchWidget.left(), above + kCardRollerTopGap,
-                                        layout.searchWidget.right(),
-                                        layout.searchWidget.top() - kCardRollerBottomGap);
-
-    layout.tabBar = rectFromCorners(selector.right() + 1, selector.top(), selector.left() + w - 1,
-                                    selector.bottom());
-    layout.tabPage = QRect(layout.tabBar.left() + 1, layout.tabBar.top() + layout.tabBar.height(),
-                           layout.tabBar.width() - 1, kTabPageHeight);
-    layout.myPalette = rectFromCorners(layout.tabPage.left(), layout.tabPage.bottom() + 1,
-                                       layout.tabPage.right(), layout.cardRoller.bottom());
-    return layout;
-}
-
 void MainWidget::layoutChildren()
 {
     const QUuid collection = currentCollection();
-    m_layout
-        = computeLayout(size(), normalFont(kLabelFontStep), DB::localeString(collection, kMottoKey),
-                        DB::localeString(collection, kCopyrightKey),
-                        m_colorWheel ? m_colorWheel->height() : 0, moodSelectorSize(collection));
+    m_layout = mainWidgetLayout(size(), m_helpLinks->copyrightLabel()->font(),
+                                m_helpLinks->mottoText(), m_helpLinks->copyrightText(),
+                                m_colorWheel->height(), moodSelectorSize(collection));
     m_bannerRect = m_layout.banner;
-    if (m_mottoLabel)
-        m_mottoLabel->setGeometry(m_layout.motto);
-    if (m_copyrightLabel)
-        m_copyrightLabel->setGeometry(m_layout.copyright);
-    if (m_colorWheel)
-        m_colorWheel->move(m_layout.colorWheel.topLeft());
-    if (m_cardRoller)
-        m_cardRoller->setGeometry(m_layout.cardRoller);
+    m_helpLinks->mottoLabel()->setGeometry(m_layout.motto);
+    m_helpLinks->copyrightLabel()->setGeometry(m_layout.copyright);
+    m_colorWheel->move(m_layout.colorWheel.topLeft());
+    m_cardRoller->setGeometry(m_layout.cardRoller);
     layoutTabPages();
     layoutMyPalette();
     layoutBrowsingWidgets();
     layoutTaskButtons();
-}
-
-QVector<QRect> MainWidget::taskButtonRects(const QList<quint16> &order, const QRect &paletteRect,
-                                           const QRect &searchRect)
-{
-    QVector<QRect> rects;
-    if (order.isEmpty())
-        return rects;
-    const int spanLeft = paletteRect.left() + kTaskRowSideMargin;
-    const int spanRight = paletteRect.right() - kTaskRowSideMargin;
-    int bandTop = searchRect.top();
-    int bandBottom = searchRect.bottom();
-    while (bandBottom - bandTop + 1 > kMaxTaskBandHeight) {
-        ++bandTop;
-        --bandBottom;
-    }
-    const int bandHeight = bandBottom - bandTop + 1;
-    const int roundSide = bandHeight - 2;
-
-    int wideCount = int(order.size());
-    int free = (spanRight - spanLeft + 1) - kTaskButtonGap * (wideCount - 1);
-    for (quint16 id : {kHelpButtonId, kAboutButtonId}) {
-        if (order.contains(id)) {
-            --wideCount;
-            free -= roundSide;
-        }
-    }
-    const double wideWidth = wideCount > 0 ? double(free) / wideCount : 0.0;
-    double x = spanLeft;
-    for (quint16 id : order) {
-        if (id == kHelpButtonId || id == kAboutButtonId) {
-            rects.append(QRect(int(x), bandTop + 1, roundSide, roundSide));
-            x += roundSide + kTaskButtonGap;
-            continue;
-        }
-        const int left = int(x);
-        rects.append(rectFromCorners(left, bandTop, left + int(wideWidth) - 1, bandBottom));
-        x += wideWidth + kTaskButtonGap;
-    }
-    return rects;
 }
 
 void MainWidget::layoutTaskButtons()
@@ -509,9 +260,9 @@ void MainWidget::layoutTaskButtons()
 void MainWidget::insertTaskButton(quint16 id, quint16 anchorId)
 {
     TaskButton *button = nullptr;
-    if (id == kHelpButtonId)
+    if (id == HelpButtonId)
         button = new HelpButton(this);
-    else if (id == kAboutButtonId)
+    else if (id == AboutButtonId)
         button = new AboutButton(this);
     else
         button = new TaskButton(this);
@@ -525,7 +276,7 @@ void MainWidget::insertTaskButton(quint16 id, quint16 anchorId)
 
 quint16 MainWidget::addTaskButton(quint16 anchorId)
 {
-    quint16 largest = kFirstAddedButtonId - 1;
+    quint16 largest = FirstAddedButtonId - 1;
     for (auto it = m_taskButtons.cbegin(); it != m_taskButtons.cend(); ++it)
         largest = std::max(largest, it.key());
     const quint16 id = largest + 1;
@@ -552,7 +303,8 @@ void MainWidget::paintEvent(QPaintEvent *)
     painter.drawImage(0, 0, m_backgroundImage);
     if (!m_bannerImage.isNull())
         painter.drawImage((width() - m_bannerImage.width()) / 2,
-                          (kBannerHeight - m_bannerImage.height()) / 2, m_bannerImage);
+                          (MainWidgetLayout::kBannerHeight - m_bannerImage.height()) / 2,
+                          m_bannerImage);
     painter.setPen(kCaptionGrey);
     const QRect &selector = m_layout.collectionSelector;
     painter.drawLine(selector.right() + 1, selector.top(), selector.right() + 1, height());
@@ -571,7 +323,7 @@ void MainWidget::focusInEvent(QFocusEvent *event)
 
 bool MainWidget::overBanner(const QPoint &position) const
 {
-    return m_bannerRect.contains(position) && !m_headerLink.isEmpty();
+    return m_bannerRect.contains(position) && m_helpLinks->hasHeaderLink();
 }
 
 void MainWidget::mouseMoveEvent(QMouseEvent *event)
@@ -582,61 +334,32 @@ void MainWidget::mouseMoveEvent(QMouseEvent *event)
 void MainWidget::mousePressEvent(QMouseEvent *event)
 {
     if (overBanner(event->position().toPoint()))
-        linkActivated(kHeaderLink);
+        linkActivated(HelpLinks::headerLinkKey());
+}
+
+QLabel *MainWidget::copyrightLabel() const
+{
+    return m_helpLinks->copyrightLabel();
+}
+
+QLabel *MainWidget::mottoLabel() const
+{
+    return m_helpLinks->mottoLabel();
 }
 
 QString MainWidget::helpFileName(const QString &link) const
 {
-    const QTemporaryFile *file = m_helpFiles.value(link);
-    return file ? file->fileName() : QString();
+    return m_helpLinks->helpFileName(link);
 }
 
 void MainWidget::linkActivated(const QString &link)
 {
-    if (link == kCopyrightLink)
-        openHelpFile(link, kCopyrightTextKey);
-    else if (link == kMottoLink)
-        openHelpFile(link, kMottoTextKey);
-    else if (link == kHeaderLink && !m_headerLink.isEmpty())
-        QDesktopServices::openUrl(QUrl(m_headerLink));
+    m_helpLinks->activate(link);
 }
 
-// The collection's text goes into a temporary HTML file, one per link, opened in the browser.
-void MainWidget::openHelpFile(const QString &link, const QString &textKey)
-{
-    QTemporaryFile *file = m_helpFiles.value(link);
-    if (!file) {
-        file = new QTemporaryFile(
-            QDir::toNativeSeparators(kHelpFileTemplate.arg(QDir::tempPath(), QDir::separator())));
-        m_helpFiles.insert(link, file);
-    }
-    if (file->open()) {
-        file->resize(0);
-        file->write(DB::localeString(currentCollection(), textKey).toUtf8());
-        file->close();
-    }
-    if (QFileInfo::exists(file->fileName()))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file->fileName()));
-}
-
-// A help page that is missing or that the system cannot open is reported, not passed over.
 void MainWidget::helpButtonClicked()
 {
-    const QUrl url = helpPageUrl(currentCollection());
-    if (!url.isValid() || (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile()))
-        reportHelpPageProblem(kHelpMissingKey, kHelpMissingText, url);
-    else if (!QDesktopServices::openUrl(url))
-        reportHelpPageProblem(kHelpNotOpenedKey, kHelpNotOpenedText, url);
-}
-
-void MainWidget::reportHelpPageProblem(const QString &textKey, const QString &englishText,
-                                       const QUrl &url)
-{
-    const QUuid collection = currentCollection();
-    const QString page
-        = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toDisplayString();
-    QMessageBox::warning(this, DB::localeString(collection, kHelpCaptionKey, kHelpCaptionText),
-                         DB::localeString(collection, textKey, englishText).arg(page));
+    m_helpLinks->openHelp();
 }
 
 void MainWidget::onMyPaletteChanged()
@@ -652,131 +375,94 @@ void MainWidget::onMyPaletteSelectionChanged()
 // The search box and My Palette's description edit are the edit boxes.
 void MainWidget::onKeyboardFocusChanged(QWidget *, QWidget *now)
 {
-    const bool editBox = now
-        && ((m_searchWidget && now == m_searchWidget->lineEdit())
-            || (m_myPalette && now == m_myPalette->descriptionEdit()));
+    const bool editBox
+        = now && (now == m_searchWidget->lineEdit() || now == m_myPalette->descriptionEdit());
     if (editBox)
         emit anEditBoxGotFocus();
     else
         emit anEditBoxLostFocus();
 }
 
-// Navigation: each slot stores what the user chose for the collection on show, then
-// repaints or refreshes the widgets that show it. A value equal to the stored one changes
-// nothing.
+// Navigation: each slot hands what the user chose to the navigator, which stores it for the
+// collection on show; its signals repaint or refresh the widgets that show it.
 
-// The card views follow the current card and row. The scheme, products and textures pages
-// join them when they are built.
+void MainWidget::connectNavigator()
+{
+    connect(m_navigator, &Navigator::segmentChanged, m_colorWheel, qOverload<>(&QWidget::update));
+    connect(m_navigator, &Navigator::filtersChanged, this, &MainWidget::refreshFilterViews);
+    connect(m_navigator, &Navigator::cardChanged, this, &MainWidget::refreshCardViews);
+    connect(m_navigator, &Navigator::rowChanged, this, &MainWidget::refreshRowViews);
+    connect(m_navigator, &Navigator::schemeChanged, this, [this] { refreshTabPages(true); });
+    connect(m_navigator, &Navigator::tabPageChanged, this, [this](TabBarPage page) {
+        m_tabBar->update();
+        showTabPage(page);
+    });
+}
+
 void MainWidget::refreshCardViews()
 {
     m_cardRoller->update();
     refreshTabPages(true);
 }
 
-void MainWidget::segmentChangedInteractivelyByWheel(int newSegment)
+void MainWidget::refreshRowViews()
 {
-    const QUuid collection = currentCollection();
-    if (!storeChanged(collection, &StateStore::segmentIndex, &StateStore::setSegmentIndex,
-                      newSegment))
-        return;
-    m_colorWheel->update();
-    const StateStore store;
-    int pageIndex = -1;
-    if (DB::findFirstPageIndexInSegment(collection, newSegment, store.moodFilter(collection),
-                                        store.exteriorColors(collection), pageIndex)
-        == DB::StatusOk)
-        store.setPageIndex(collection, pageIndex);
-    refreshCardViews();
-}
-
-// Arriving at a card, the wheel turns to the card's segment; so it does when the card was on
-// show already but the wheel had been turned elsewhere.
-void MainWidget::pageChangedInteractively(int newPage)
-{
-    const QUuid collection = currentCollection();
-    DB::ColorPage card;
-    if (DB::loadPageByIndex(collection, newPage, card) == DB::StatusOk)
-        turnWheelTo(collection, card.segment);
-    if (storeChanged(collection, &StateStore::pageIndex, &StateStore::setPageIndex, newPage))
-        refreshCardViews();
-}
-
-bool MainWidget::turnWheelTo(const QUuid &collection, int segment)
-{
-    if (segment <= 0
-        || !storeChanged(collection, &StateStore::segmentIndex, &StateStore::setSegmentIndex,
-                         segment))
-        return false;
-    m_colorWheel->update();
-    return true;
-}
-
-// Every way of arriving at a chip (a drop or paste on the cards, a search, the nearest colour,
-// a capture) ends on its card, with the wheel on the card's segment, and on its row.
-void MainWidget::goToChip(const DB::ColorPage &card, int rowIndex)
-{
-    pageChangedInteractively(card.pageIndex);
-    rowChangedInteractively(rowIndex);
-}
-
-void MainWidget::rowChangedInteractively(int newRow)
-{
-    if (!storeChanged(currentCollection(), &StateStore::rowIndex, &StateStore::setRowIndex, newRow))
-        return;
     m_cardRoller->update();
     refreshTabPages(false);
 }
 
+// The card roller's side cards and the duvalin chips' overlays follow the filters.
+void MainWidget::refreshFilterViews()
+{
+    m_moodSelector->update();
+    m_cardRoller->update();
+    if (m_duvalinSchemer->isVisible())
+        m_duvalinSchemer->update();
+}
+
+void MainWidget::segmentChangedInteractivelyByWheel(int newSegment)
+{
+    m_navigator->pointWheelAt(newSegment);
+}
+
+void MainWidget::pageChangedInteractively(int newPage)
+{
+    m_navigator->selectPage(newPage);
+}
+
+void MainWidget::rowChangedInteractively(int newRow)
+{
+    m_navigator->selectRow(newRow);
+}
+
 void MainWidget::moodFilterChangedInteractively(Mood newMood)
 {
-    if (!storeChanged(currentCollection(), &StateStore::moodFilter, &StateStore::setMoodFilter,
-                      newMood))
-        return;
-    m_moodSelector->update();
-    refilterCards();
+    m_navigator->setMoodFilter(newMood);
 }
 
 void MainWidget::exteriorFilterChangedInteractively(bool exteriorFilter)
 {
-    if (!storeChanged(currentCollection(), &StateStore::exteriorColors,
-                      &StateStore::setExteriorColors, exteriorFilter))
-        return;
-    m_moodSelector->update();
-    refilterCards();
+    m_navigator->setExteriorFilter(exteriorFilter);
 }
 
 void MainWidget::showMtoChangedInteractively(bool newValue)
 {
-    if (!storeChanged(currentCollection(), &StateStore::showMto, &StateStore::setShowMto, newValue))
-        return;
-    m_moodSelector->update();
-    refilterCards();
+    m_navigator->setShowMto(newValue);
 }
 
 void MainWidget::schemeKindChangedInteractively(SchemeKind scheme)
 {
-    if (storeChanged(currentCollection(), &StateStore::schemeKind, &StateStore::setSchemeKind,
-                     scheme))
-        refreshTabPages(true);
+    m_navigator->selectSchemeKind(scheme);
 }
 
-// The store keeps 7 to 9 and turns any other sub-kind into 7; compare with what it keeps.
 void MainWidget::schemeNeutralSubKindChangedInteractively(SchemeKind scheme)
 {
-    const SchemeKind kept
-        = scheme >= TonalNeutral && scheme <= NaturalNeutral ? scheme : TonalNeutral;
-    if (storeChanged(currentCollection(), &StateStore::schemeNeutralSubKind,
-                     &StateStore::setSchemeNeutralSubKind, kept))
-        refreshTabPages(true);
+    m_navigator->selectNeutralSubKind(scheme);
 }
 
 void MainWidget::tabPageSelected(TabBarPage newPage)
 {
-    if (!storeChanged(currentCollection(), &StateStore::tabPageIndex, &StateStore::setTabPageIndex,
-                      newPage))
-        return;
-    m_tabBar->update();
-    showTabPage(newPage);
+    m_navigator->selectTabPage(newPage);
 }
 
 // The Tab key goes through the picker as it reads: the left column from the top, the tab bar
@@ -843,21 +529,19 @@ void MainWidget::connectTabPages()
 
 void MainWidget::layoutTabPages()
 {
-    for (QWidget *page : tabPages()) {
-        if (page)
-            page->setGeometry(m_layout.tabPage);
-    }
+    for (QWidget *page : tabPages())
+        page->setGeometry(m_layout.tabPage);
 }
 
 void MainWidget::refreshTabPages(bool cardChanged)
 {
-    if (m_schemer && m_schemer->isVisible())
+    if (m_schemer->isVisible())
         m_schemer->update();
-    if (m_duvalinSchemer && m_duvalinSchemer->isVisible())
+    if (m_duvalinSchemer->isVisible())
         m_duvalinSchemer->update();
-    if (m_productsPage && m_productsPage->isVisible())
+    if (m_productsPage->isVisible())
         m_productsPage->refresh();
-    if (m_texturesPage && m_texturesPage->isVisible()) {
+    if (m_texturesPage->isVisible()) {
         if (cardChanged)
             m_texturesPage->selectedPageChanged();
         else
@@ -867,8 +551,6 @@ void MainWidget::refreshTabPages(bool cardChanged)
 
 void MainWidget::showTabPage(TabBarPage page)
 {
-    if (!m_schemer)
-        return;
     for (QWidget *tabPage : tabPages())
         tabPage->hide();
     switch (page) {
@@ -900,89 +582,20 @@ void MainWidget::showTabPage(TabBarPage page)
     }
 }
 
-// "duvalin" cards do not filter by page: only the chips' overlays change.
 void MainWidget::refilterCards()
 {
-    const QUuid collection = currentCollection();
-    const StateStore store;
-    if (CollectionSettings::cardType(collection) == CardTypeDuvalin) {
-        if (m_duvalinSchemer && m_duvalinSchemer->isVisible())
-            m_duvalinSchemer->update();
-        m_cardRoller->update();
-        return;
-    }
-    DB::ColorPage page;
-    if (DB::loadFirstPageInSegment(collection, store.segmentIndex(collection),
-                                   store.moodFilter(collection), store.exteriorColors(collection),
-                                   page)
-        != DB::StatusOk)
-        return;
-    if (page.segment != store.segmentIndex(collection)) {
-        store.setSegmentIndex(collection, page.segment);
-        m_colorWheel->update();
-    }
-    if (page.pageIndex == store.pageIndex(collection))
-        return;
-    store.setPageIndex(collection, page.pageIndex);
-    refreshCardViews();
+    m_navigator->refilter();
 }
 
 void MainWidget::rollCards(Direction dir)
 {
-    const QUuid collection = currentCollection();
-    const StateStore store;
-    const int current = store.pageIndex(collection);
-    DB::ColorPage page;
-    if (DB::loadNeighbourPage(collection, current, dir == DirectionBackward,
-                              store.moodFilter(collection), store.exteriorColors(collection), page)
-            != DB::StatusOk
-        || page.pageIndex == current)
-        return;
-    if (page.segment != store.segmentIndex(collection)) {
-        store.setSegmentIndex(collection, page.segment);
-        m_colorWheel->update();
-    }
-    store.setPageIndex(collection, page.pageIndex);
-    refreshCardViews();
+    m_navigator->roll(dir);
 }
 
-// Goes to the card or chip whose code or name is `phrase`, loosening the filters that
-// would hide it.
 void MainWidget::searchForPhrase(const QString &phrase)
 {
-    const QUuid collection = currentCollection();
-    const StateStore store;
-    int pageIndex = -1;
-    int rowIndex = -1;
-    int segment = -1;
-    int mood = MoodNone;
-    bool exterior = false;
-    if (DB::searchPhrase(collection, phrase, pageIndex, rowIndex, segment, mood, exterior)
-        != DB::StatusOk) {
+    if (!m_navigator->search(phrase))
         m_searchWidget->searchMissed();
-        return;
-    }
-
-    // The filters give way where they would hide the card.
-    turnWheelTo(collection, segment);
-    bool filtersChanged = !exterior
-        && storeChanged(collection, &StateStore::exteriorColors, &StateStore::setExteriorColors,
-                        false);
-    if (mood == MoodOffwhite || mood == MoodNeutral)
-        filtersChanged |= storeChanged(collection, &StateStore::moodFilter,
-                                       &StateStore::setMoodFilter, Mood(mood));
-    else if (store.moodFilter(collection) != mood)
-        filtersChanged |= storeChanged(collection, &StateStore::moodFilter,
-                                       &StateStore::setMoodFilter, MoodAll);
-    bool cardsChanged = pageIndex > 0
-        && storeChanged(collection, &StateStore::pageIndex, &StateStore::setPageIndex, pageIndex);
-    if (rowIndex > 0
-        && storeChanged(collection, &StateStore::rowIndex, &StateStore::setRowIndex, rowIndex))
-        cardsChanged = true;
-    if (filtersChanged)
-        m_moodSelector->update();
-    if (cardsChanged)
-        refreshCardViews();
 }
 
 // A colour text typed or pasted into the search strip goes where a paste into the card
@@ -997,50 +610,25 @@ void MainWidget::searchForColor(const QColor &color)
 void MainWidget::capsureItemSelectedInteractively(const QUuid &collectionId,
                                                   const DB::ColorEntry &colorEntry)
 {
-    DB::ColorPage page;
-    if (DB::loadPageById(collectionId, colorEntry.pageId, false, page) != DB::StatusOk)
+    if (!Navigator::hasCard(collectionId, colorEntry))
         return;
-    if (collectionId != currentCollection())
-        collectionChangedInteractively(collectionId);
-    if (collectionId == currentCollection())
-        goToChip(page, colorEntry.rowIndex);
+    collectionChangedInteractively(collectionId);
+    m_navigator->goToChip(collectionId, colorEntry);
 }
 
+// Among several near chips the user chooses in the nearest-colour dialog.
 void MainWidget::selectNearestColor(const QColor &color)
 {
-    if (color == QColor(Qt::transparent))
-        return;
-    qCDebug(lcNearest)
-        << QStringLiteral("RGB(%1,%2,%3)").arg(color.red()).arg(color.green()).arg(color.blue());
-    const QUuid collection = currentCollection();
-    DB::ColorEntry target;
-    if (DB::loadRowNearRgb(collection, color, target) != DB::StatusOk
-        && !nearestChip(collection, color, target))
-        return;
-
-    DB::ColorPage page;
-    if (DB::loadPageById(collection, target.pageId, false, page) == DB::StatusOk)
-        goToChip(page, target.rowIndex);
-}
-
-// The chip nearest to `color` by CIEDE2000: a hit below 0.01, or the only candidate; among
-// several candidates the one the user chooses in the nearest-colour dialog.
-bool MainWidget::nearestChip(const QUuid &collection, const QColor &color, DB::ColorEntry &target)
-{
-    QVector<NearestMatch> matches;
-    findNearestColors(labFromColor(color), labEntries(), matches, kNearestCandidates);
-    if (matches.isEmpty())
-        return false;
-    if (matches.first().deltaE < kExactMatchDelta || matches.size() == 1)
-        return DB::loadRowById(collection, matches.first().rowId, target) == DB::StatusOk;
-    return chooseNearChip(collection, color, matches, target);
+    const ChipLookup lookUp = m_navigator->lookUp(
+        color, [this]() -> const QVector<DB::LabEntry> & { return labEntries(); });
+    DB::ColorEntry chip = lookUp.chip;
+    if (lookUp.needsChoice ? chooseNearChip(color, lookUp.candidates, chip) : lookUp.found)
+        m_navigator->goToChip(currentCollection(), chip);
 }
 
 // Slides the full palette view in from the right.
 void MainWidget::zoomMyPaletteClicked()
 {
-    if (!m_myPaletteFull)
-        return;
     m_myPaletteFull->raise();
     m_myPaletteFull->move(width(), 0);
     m_myPaletteFull->show();
@@ -1050,8 +638,6 @@ void MainWidget::zoomMyPaletteClicked()
 // Slides the full palette view out to the left and hides it at the end.
 void MainWidget::unzoomMyPaletteClicked()
 {
-    if (!m_myPaletteFull)
-        return;
     m_myPaletteFull->raise();
     connect(m_zoomAnimation, &QAbstractAnimation::finished, this,
             &MainWidget::unzoomMyPaletteAnimationFinished, Qt::UniqueConnection);
@@ -1062,8 +648,7 @@ void MainWidget::unzoomMyPaletteAnimationFinished()
 {
     disconnect(m_zoomAnimation, &QAbstractAnimation::finished, this,
                &MainWidget::unzoomMyPaletteAnimationFinished);
-    if (m_myPaletteFull)
-        m_myPaletteFull->hide();
+    m_myPaletteFull->hide();
 }
 
 void MainWidget::startZoomAnimation(const QPoint &from, const QPoint &to)
@@ -1083,24 +668,23 @@ void MainWidget::startZoomAnimation(const QPoint &from, const QPoint &to)
 void MainWidget::createMyPalette()
 {
     m_myPalette = new MyPaletteWidget(this);
-    auto *full = new MyPaletteFullWidget(this);
-    full->hide();
-    m_myPaletteFull = full;
+    m_myPaletteFull = new MyPaletteFullWidget(this);
+    m_myPaletteFull->hide();
+    m_myPaletteFull->setUndoStack(m_myPalette->undoStack());
 
-    connect(m_taskButtons.value(kSaveButtonId), &QAbstractButton::clicked, this,
+    m_paletteFiles = new PaletteFileActions(this, m_myPalette->model());
+    connect(m_taskButtons.value(SaveButtonId), &QAbstractButton::clicked, this,
             &MainWidget::saveButtonClicked);
-    connect(m_taskButtons.value(kLoadButtonId), &QAbstractButton::clicked, this,
+    connect(m_taskButtons.value(LoadButtonId), &QAbstractButton::clicked, this,
             &MainWidget::loadButtonClicked);
     // Importing another program's palette: the load button's context menu and Ctrl+I.
-    m_importAction = new QAction(this);
-    m_importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    m_importAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(m_importAction, &QAction::triggered, this, &MainWidget::importSwatchesClicked);
-    addAction(m_importAction);
-    QWidget *loadButton = m_taskButtons.value(kLoadButtonId);
+    addAction(m_paletteFiles->importAction());
+    QWidget *loadButton = m_taskButtons.value(LoadButtonId);
     loadButton->setContextMenuPolicy(Qt::ActionsContextMenu);
-    loadButton->addAction(m_importAction);
+    loadButton->addAction(m_paletteFiles->importAction());
     labelPaletteButtons(currentCollection());
+    connect(m_paletteFiles, &PaletteFileActions::saveRequested, this, &MainWidget::savePaletteTo);
+    connect(m_paletteFiles, &PaletteFileActions::loadRequested, this, &MainWidget::loadPaletteFrom);
     connect(this, &MainWidget::savePaletteTo, m_myPalette, &MyPaletteWidget::savePaletteTo);
     connect(this, &MainWidget::loadPaletteFrom, m_myPalette, &MyPaletteWidget::loadPaletteFrom);
     connect(m_myPalette, &MyPaletteWidget::myPaletteChanged, this, &MainWidget::onMyPaletteChanged);
@@ -1108,7 +692,7 @@ void MainWidget::createMyPalette()
             &MainWidget::onMyPaletteSelectionChanged);
     connect(m_myPalette, &MyPaletteWidget::zoomMyPaletteClicked, this,
             &MainWidget::zoomMyPaletteClicked);
-    connect(full, &MyPaletteFullWidget::backButtonClicked, this,
+    connect(m_myPaletteFull, &MyPaletteFullWidget::backButtonClicked, this,
             &MainWidget::unzoomMyPaletteClicked);
     connect(this, &MainWidget::selectedCollectionChanged, m_myPalette,
             &MyPaletteWidget::selectedCollectionChanged);
@@ -1116,174 +700,59 @@ void MainWidget::createMyPalette()
 
 void MainWidget::layoutMyPalette()
 {
-    if (m_myPaletteFull)
-        m_myPaletteFull->setGeometry(rect());
-    if (m_myPalette)
-        m_myPalette->setGeometry(m_layout.myPalette);
+    m_myPaletteFull->setGeometry(rect());
+    m_myPalette->setGeometry(m_layout.myPalette);
 }
 
 void MainWidget::saveButtonClicked()
 {
-    const QUuid collection = currentCollection();
-    const StateStore store;
-    const bool textAllowed = CollectionSettings::savePaletteTextFormat(collection, false);
-    const QString startPath = paletteDialogStartPath(collection);
-    const SaveDialogFilters filters
-        = saveDialogFilters(m_fileFilters, textAllowed, store.myPaletteSaveFileFormat(), startPath);
-    QString chosenFilter = filters.selected;
-    const QString path = QFileDialog::getSaveFileName(
-        this, DB::localeString(collection, kSaveCaptionKey), startPath,
-        filters.filters.join(QStringLiteral(";;")), &chosenFilter);
-    if (path.isEmpty())
-        return;
-    if (const std::optional<PaletteExportFormat> exportFormat
-        = chosenExportFormat(chosenFilter, m_fileFilters)) {
-        exportMyPalette(*exportFormat, withExportExtension(path, *exportFormat));
-        return;
-    }
-    const PaletteFileFormat format
-        = chosenSaveFormat(chosenFilter, m_fileFilters.textFileFilter, textAllowed);
-    emit savePaletteTo(format, path);
-    store.setMyPaletteSaveFileFormat(format);
-    store.setMyPaletteLastSavePath(path);
+    m_paletteFiles->save();
 }
 
-// The dialog proposes no file its filter hides, such as the last export.
 void MainWidget::loadButtonClicked()
 {
-    const QUuid collection = currentCollection();
-    QString chosenFilter = m_fileFilters.paletteFileFilter;
-    const QString path = QFileDialog::getOpenFileName(
-        this, DB::localeString(collection, kOpenCaptionKey),
-        paletteOpenStartPath({kPaletteExtension}), m_fileFilters.paletteFileFilter, &chosenFilter);
-    if (path.isEmpty())
-        return;
-    emit loadPaletteFrom(XmlPalette, path);
-    const StateStore store;
-    store.setMyPaletteSaveFileFormat(XmlPalette);
-    store.setMyPaletteLastSavePath(path);
+    m_paletteFiles->load();
 }
 
-// Exports leave the stored save format alone: it only knows the palette and text formats.
-void MainWidget::exportMyPalette(PaletteExportFormat format, const QString &path)
+// The nearest-colour dialog; false when it is cancelled.
+bool MainWidget::chooseNearChip(const QColor &color, const QVector<DB::ColorEntry> &chips,
+                                DB::ColorEntry &chosen)
 {
-    if (!exportPalette(m_myPalette->model(), format, path)) {
-        const QUuid collection = currentCollection();
-        QMessageBox::warning(
-            this, DB::localeString(collection, kSaveCaptionKey),
-            paletteFileProblemText(collection, PaletteFileProblem::NotSaved, path));
-        return;
-    }
-    StateStore().setMyPaletteLastSavePath(path);
-}
-
-// The colours of a GIMP palette or swatch exchange file become the nearest chips of the
-// collection on show; they reach My Palette through its usual load, as a palette file.
-void MainWidget::importSwatchesClicked()
-{
-    const QUuid collection = currentCollection();
-    const QString caption = DB::localeString(collection, kImportCaptionKey, kImportCaptionEnglish);
-    const QString path
-        = QFileDialog::getOpenFileName(this, caption, paletteOpenStartPath(swatchFileExtensions()),
-                                       m_fileFilters.swatchImportFilter);
-    if (path.isEmpty())
-        return;
-    const SwatchImport imported = importSwatchFile(path, collection);
-    QTemporaryDir scratch;
-    const QString paletteFile = scratch.filePath(QStringLiteral("imported.palette"));
-    if (!imported.error.isEmpty()
-        || !writeImportedPalette(imported.palette, paletteFile, nullptr)) {
-        QMessageBox::warning(
-            this, caption,
-            paletteFileProblemText(collection, PaletteFileProblem::NotImported, path));
-        return;
-    }
-    emit loadPaletteFrom(XmlPalette, paletteFile);
-    // Only the colours that found a cell count as replaced.
-    const auto placed = imported.matches.cbegin()
-        + std::min<qsizetype>(imported.matches.size(), PaletteModel::cellCount);
-    const int far
-        = int(std::count_if(imported.matches.cbegin(), placed, [&](const SwatchMatch &match) {
-              return match.deltaE > imported.warningDistance;
-          }));
-    const QString summary
-        = importSummary(collection, far, imported.warningDistance, imported.palette.ignoredChips);
-    if (!summary.isEmpty())
-        QMessageBox::information(this, caption, summary);
-}
-
-// --- Nearest-colour choice -------------------------------------------------------------------
-
-// Lets the user choose among the near chips that load; false when the dialog is cancelled.
-bool MainWidget::chooseNearChip(const QUuid &collection, const QColor &color,
-                                const QVector<NearestMatch> &matches, DB::ColorEntry &target)
-{
-    QVector<DB::ColorEntry> chips;
-    for (const NearestMatch &match : matches) {
-        DB::ColorEntry chip;
-        if (DB::loadRowById(collection, match.rowId, chip) == DB::StatusOk)
-            chips.append(chip);
-    }
-    if (chips.isEmpty())
-        return false;
     SelectNearestColorDialog dialog(color, chips, this);
     dialog.setWindowModality(Qt::WindowModal);
     connect(&dialog, &SelectNearestColorDialog::insertChipInteractively, m_myPalette,
             &MyPaletteWidget::insertChip);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    target = dialog.chosenChip();
+    chosen = dialog.chosenChip();
     return true;
 }
 
-// --- Capture watch ---------------------------------------------------------------------------
+// Capture watch.
+
+QString MainWidget::captureFile() const
+{
+    return m_captureWatch->file();
+}
 
 void MainWidget::resetCaptureWatch()
 {
-    m_captureWatcher->blockSignals(true);
-    if (!m_captureWatcher->files().isEmpty())
-        m_captureWatcher->removePaths(m_captureWatcher->files());
-    if (!m_captureWatcher->directories().isEmpty())
-        m_captureWatcher->removePaths(m_captureWatcher->directories());
-    disconnect(m_captureWatcher, nullptr, this, nullptr);
-    if (m_captureFolder.isEmpty() || !QFileInfo(m_captureFolder).isDir())
-        return;
-    m_captureWatcher->addPath(m_captureFolder);
-    if (QFileInfo::exists(m_captureFile))
-        m_captureWatcher->addPath(m_captureFile);
-    connect(m_captureWatcher, &QFileSystemWatcher::fileChanged, this,
-            &MainWidget::capsureFileChanged);
-    connect(m_captureWatcher, &QFileSystemWatcher::directoryChanged, this,
-            &MainWidget::capsureDirectoryChanged);
-    m_captureWatcher->blockSignals(false);
+    m_captureWatch->rearm();
 }
 
-// Reports the capture file with the watcher's signals blocked, so that the report cannot
-// re-enter the watcher's slots; a watch that is off stays blocked.
-void MainWidget::emitCaptureFileChanged()
+QFileSystemWatcher *MainWidget::captureWatcher() const
 {
-    const bool wasBlocked = m_captureWatcher->blockSignals(true);
-    emit onCapsureFileChanged(m_captureFile);
-    m_captureWatcher->blockSignals(wasBlocked);
+    return m_captureWatch->watcher();
 }
 
-// The folder changed: the capture file may have appeared or gone.
-void MainWidget::capsureDirectoryChanged(const QString &)
+void MainWidget::capsureDirectoryChanged(const QString &path)
 {
-    const bool wasBlocked = m_captureWatcher->blockSignals(true);
-    const bool watched = m_captureWatcher->files().contains(m_captureFile);
-    const bool exists = QFileInfo::exists(m_captureFile);
-    if (exists && !watched)
-        m_captureWatcher->addPath(m_captureFile);
-    else if (!exists && watched)
-        m_captureWatcher->removePath(m_captureFile);
-    m_captureWatcher->blockSignals(wasBlocked);
-    emitCaptureFileChanged();
+    m_captureWatch->folderChanged(path);
 }
 
-void MainWidget::capsureFileChanged(const QString &)
+void MainWidget::capsureFileChanged(const QString &path)
 {
-    emitCaptureFileChanged();
+    m_captureWatch->fileChanged(path);
 }
 
 // Browsing widgets: the collection selector, the filters, the search strip and the tab bar.
@@ -1318,7 +787,7 @@ void MainWidget::connectBrowsingWidgets()
 
 QSize MainWidget::moodSelectorSize(const QUuid &collection) const
 {
-    if (!m_moodSelector || !CollectionSettings::moodVisible(collection))
+    if (!CollectionSettings::moodVisible(collection))
         return QSize();
     m_moodSelector->runLayout();
     return m_moodSelector->size();
@@ -1326,8 +795,6 @@ QSize MainWidget::moodSelectorSize(const QUuid &collection) const
 
 void MainWidget::layoutBrowsingWidgets()
 {
-    if (!m_tabBar)
-        return;
     m_collectionSelector->move(m_layout.collectionSelector.topLeft());
     m_moodSelector->setVisible(CollectionSettings::moodVisible(currentCollection()));
     m_moodSelector->move(m_layout.moodSelector.topLeft());

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "ColorEntry.h"
-#include "ColorMath.h"
 #include "Enums.h"
 #include "LabEntry.h"
-#include "PaletteFileDialogs.h"
-#include "PaletteInterchange.h"
+#include "MainWidgetLayout.h"
 
 #include <QHash>
 #include <QImage>
 #include <QList>
-#include <QPointer>
 #include <QRect>
 #include <QUuid>
 #include <QVector>
@@ -18,25 +15,22 @@
 
 #include <array>
 
-class QAction;
 class QFileSystemWatcher;
 class QLabel;
 class QPropertyAnimation;
-class QTemporaryFile;
-class QUrl;
 
 namespace Corvane {
 
-namespace DB {
-class ColorPage;
-}
-
+class CaptureWatch;
 class CardRollerWidget;
 class CollectionSelectWidget;
 class ColorWheelWidget;
+class HelpLinks;
 class MyPaletteFullWidget;
 class MyPaletteWidget;
 class MoodSelectWidget;
+class Navigator;
+class PaletteFileActions;
 class SearchWidget;
 class TabBarWidget;
 class TaskButton;
@@ -47,27 +41,10 @@ class ColorVistralWidget;
 class TexturesWidget;
 class ProductsWidget;
 
-// Where the main widget places its children; rectangles with inclusive corners. Slots of
-// children that are not built yet are reserved all the same, so the others keep their places.
-struct MainWidgetLayout
-{
-    QRect banner;
-    QRect collectionSelector;
-    QRect colorWheel;
-    QRect moodSelector; // null when the collection hides it
-    QRect searchWidget;
-    QRect cardRoller;
-    QRect tabBar;
-    QRect tabPage;
-    QRect myPalette;
-    QRect motto;
-    QRect copyright;
-};
-
 // The one widget that fills the picker window: it places the browsing widgets, owns the row
 // of task buttons, paints the collection's background and banner, shows two link labels,
-// switches collections and turns the browsing widgets' signals into state-store writes.
-// It keeps no navigation state of its own.
+// switches collections and hands the browsing widgets' signals to its navigator, whose
+// signals it turns into repaints. It keeps no navigation state of its own.
 class MainWidget : public QWidget
 {
     Q_OBJECT
@@ -102,38 +79,27 @@ public:
     ProductsWidget *productsPage() const { return m_productsPage; }
     ColorWheelWidget *colorWheel() const { return m_colorWheel; }
     MyPaletteWidget *myPalette() const { return m_myPalette; }
-    QWidget *myPaletteFull() const { return m_myPaletteFull; }
+    MyPaletteFullWidget *myPaletteFull() const { return m_myPaletteFull; }
     CollectionSelectWidget *collectionSelector() const { return m_collectionSelector; }
     MoodSelectWidget *moodSelector() const { return m_moodSelector; }
     SearchWidget *searchWidget() const { return m_searchWidget; }
     TabBarWidget *tabBar() const { return m_tabBar; }
+    Navigator *navigator() const { return m_navigator; }
     // Every chip of the collection on show with its CIELAB values, for nearest-colour
     // searches; read from the database once per collection, on first use.
     const QVector<DB::LabEntry> &labEntries() const;
     QRect bannerRect() const { return m_bannerRect; }
-    QLabel *copyrightLabel() const { return m_copyrightLabel; }
-    QLabel *mottoLabel() const { return m_mottoLabel; }
+    QLabel *copyrightLabel() const;
+    QLabel *mottoLabel() const;
     // The temporary help file behind a link key, once the link was activated.
     QString helpFileName(const QString &link) const;
     // The capture file of the collection on show; empty when capture is off.
-    QString captureFile() const { return m_captureFile; }
+    QString captureFile() const;
 
     // Capture watch: re-arms the watcher from the capture folder and file; with no folder,
     // or one that does not exist, nothing is watched.
     void resetCaptureWatch();
-    QFileSystemWatcher *captureWatcher() const { return m_captureWatcher; }
-
-    // The children's places for a widget of `size`; `labelFont` measures the link labels. The
-    // mood selector, of `moodSelectorSize`, sits under the wheel and the card roller under it;
-    // an invalid size leaves it out and the roller under the wheel.
-    static MainWidgetLayout computeLayout(const QSize &size, const QFont &labelFont,
-                                          const QString &mottoText, const QString &copyrightText,
-                                          int colorWheelHeight,
-                                          const QSize &moodSelectorSize = QSize());
-    // The task buttons' rectangles, in the order of `order`, between `paletteRect`'s sides
-    // and level with `searchRect`.
-    static QVector<QRect> taskButtonRects(const QList<quint16> &order, const QRect &paletteRect,
-                                          const QRect &searchRect);
+    QFileSystemWatcher *captureWatcher() const;
 
 signals:
     void selectedCollectionChanged(const QUuid &collectionId);
@@ -173,7 +139,6 @@ protected slots:
     void onKeyboardFocusChanged(QWidget *old, QWidget *now);
     void saveButtonClicked();
     void loadButtonClicked();
-    void importSwatchesClicked();
     void capsureDirectoryChanged(const QString &path);
     void capsureFileChanged(const QString &path);
 
@@ -187,30 +152,19 @@ protected:
 private:
     QUuid currentCollection() const;
     void applyCollection(const QUuid &collection);
-    void storeInitialTabPage(const QUuid &collection) const;
-    void storeInitialSchemeKind(const QUuid &collection) const;
-    void setLinkLabel(QLabel *label, const QString &text, const QString &link) const;
-    void applyLinkLabels(const QUuid &collection);
     void applyBackgroundPalette();
     void labelPaletteButtons(const QUuid &collection);
-    QLabel *createLinkLabel();
     void insertTaskButton(quint16 id, quint16 anchorId);
     void layoutChildren();
     void layoutTaskButtons();
-    void applyCapturePaths(const QUuid &collection);
     bool overBanner(const QPoint &position) const;
-    void openHelpFile(const QString &link, const QString &textKey);
-    // A message naming the help page `url` with the text of `textKey` (English: `englishText`).
-    void reportHelpPageProblem(const QString &textKey, const QString &englishText, const QUrl &url);
-    // The repaints and refreshes after the current card or row changed.
+    // The navigator's signals, turned into repaints and refreshes.
+    void connectNavigator();
     void refreshCardViews();
-    // Stores a card's segment (when it has one) and repaints the wheel; true when it changed.
-    bool turnWheelTo(const QUuid &collection, int segment);
-    void goToChip(const DB::ColorPage &card, int rowIndex);
-    bool nearestChip(const QUuid &collection, const QColor &color, DB::ColorEntry &target);
-    void emitCaptureFileChanged();
-    bool chooseNearChip(const QUuid &collection, const QColor &color,
-                        const QVector<NearestMatch> &matches, DB::ColorEntry &target);
+    void refreshRowViews();
+    void refreshFilterViews();
+    bool chooseNearChip(const QColor &color, const QVector<DB::ColorEntry> &chips,
+                        DB::ColorEntry &chosen);
     void startZoomAnimation(const QPoint &from, const QPoint &to);
     // The order in which the Tab key visits the children, task buttons included.
     void orderTabStops();
@@ -225,7 +179,6 @@ private:
     // My Palette, its full view and the save and load buttons.
     void createMyPalette();
     void layoutMyPalette();
-    void exportMyPalette(PaletteExportFormat format, const QString &path);
     // The collection selector, mood selector, search widget and tab bar.
     void connectBrowsingWidgets();
     void layoutBrowsingWidgets();
@@ -236,8 +189,6 @@ private:
     QImage m_bannerImage;
     QRect m_bannerRect;
     bool m_focusByTab = false;
-    QString m_headerLink;
-    QHash<QString, QTemporaryFile *> m_helpFiles;
     mutable QVector<DB::LabEntry> m_labEntries;
     mutable bool m_labEntriesLoaded = false;
     ColorWheelWidget *m_colorWheel = nullptr;
@@ -253,20 +204,16 @@ private:
     SearchWidget *m_searchWidget = nullptr;
     TabBarWidget *m_tabBar = nullptr;
     QPropertyAnimation *m_zoomAnimation = nullptr;
-    QWidget *m_myPaletteFull = nullptr; // arrives with My Palette
+    MyPaletteFullWidget *m_myPaletteFull = nullptr;
     TaskButton *m_defaultTaskButton = nullptr;
     QHash<quint16, TaskButton *> m_taskButtons;
     QList<quint16> m_taskButtonOrder;
-    QLabel *m_copyrightLabel = nullptr;
-    QLabel *m_mottoLabel = nullptr;
-    QString m_captureFolder;
-    QString m_captureFile;
-    QFileSystemWatcher *m_captureWatcher = nullptr;
+    HelpLinks *m_helpLinks = nullptr;
+    CaptureWatch *m_captureWatch = nullptr;
     MainWidgetLayout m_layout;
+    Navigator *m_navigator = nullptr;
     MyPaletteWidget *m_myPalette = nullptr;
-    // The file dialogs' filters in the language of the collection on show.
-    PaletteFileFilters m_fileFilters;
-    QAction *m_importAction = nullptr; // the load button's import entry
+    PaletteFileActions *m_paletteFiles = nullptr;
     MainWidget **m_current = nullptr;
 };
 

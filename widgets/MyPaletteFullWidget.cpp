@@ -5,8 +5,6 @@
 #include "FocusMark.h"
 #include "ImageButton.h"
 #include "InterfaceFonts.h"
-#include "MainWidget.h"
-#include "MyPaletteWidget.h"
 #include "PaletteModel.h"
 #include "PickerColors.h"
 #include "RectCorners.h"
@@ -91,16 +89,19 @@ void MyPaletteFullWidget::createShortcuts()
     addWidgetShortcut(this, paletteRedoKeys(), [this] { stepPaletteHistory(false); });
 }
 
-// The history belongs to My Palette, which the main widget owns next to this view.
+void MyPaletteFullWidget::setUndoStack(QUndoStack *stack)
+{
+    m_undoStack = stack;
+}
+
 void MyPaletteFullWidget::stepPaletteHistory(bool undo)
 {
-    if (!currentMainWidget || !currentMainWidget->myPalette())
+    if (!m_undoStack)
         return;
-    QUndoStack *stack = currentMainWidget->myPalette()->undoStack();
     if (undo)
-        stack->undo();
+        m_undoStack->undo();
     else
-        stack->redo();
+        m_undoStack->redo();
     m_zoomColor = Qt::transparent;
     update();
 }

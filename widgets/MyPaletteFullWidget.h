@@ -2,11 +2,13 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 #include <QUuid>
 #include <QWidget>
 
 class QSlider;
+class QUndoStack;
 
 namespace Corvane {
 
@@ -37,6 +39,8 @@ public:
     QColor zoomColor() const { return m_zoomColor; }
     QSlider *backgroundSlider() const { return m_backgroundSlider; }
     ImageButton *backButton() const { return m_backButton; }
+    // The history of My Palette, which Ctrl+Z and Ctrl+Shift+Z step through here.
+    void setUndoStack(QUndoStack *stack);
 
 signals:
     void backButtonClicked();
@@ -62,7 +66,7 @@ private:
     // The 24 chips in their frame.
     void paintCells(QPainter &painter) const;
     void createShortcuts();
-    // Undoes (or redoes) a change of the main widget's My Palette and shows the result.
+    // Undoes (or redoes) a change of My Palette and shows the result.
     void stepPaletteHistory(bool undo);
 
     QImage m_barImage;
@@ -74,6 +78,7 @@ private:
     QRect m_gridRect;
     int m_cellWidth = 0;
     int m_cellHeight = 0;
+    QPointer<QUndoStack> m_undoStack;
 };
 
 } // namespace Corvane

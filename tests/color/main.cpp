@@ -1,4 +1,5 @@
 #include "CaptureMatchingTest.h"
+#include "CaptureWatchTest.h"
 #include "ChromaticAdaptationTest.h"
 #include "ColorMathTest.h"
 #include "ColorTextTest.h"
@@ -8,4 +9,4 @@
 #include <QCoreApplication>
 
 TESSARY_TEST_MAIN(QCoreApplication, ColorMathTest, CxF3ReaderTest, ChromaticAdaptationTest,
-                  CaptureMatchingTest, ColorTextTest)
+                  CaptureMatchingTest, CaptureWatchTest, ColorTextTest)

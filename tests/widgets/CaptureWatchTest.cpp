@@ -73,59 +73,26 @@ void CaptureWatchTest::captureOff()
     QVERIFY(main.captureWatcher()->signalsBlocked());
 }
 
-// A folder missing when the watch is armed is not watched; it counts from the next re-arm.
-void CaptureWatchTest::folderThatAppearsLater()
-{
-    QTemporaryDir root;
-    const QString folder = root.filePath(QStringLiteral("Capsure"));
-    WidgetDeck deck;
-    enableCapture(deck, 1, folder, 1);
-    deck.reset();
-    MainWidget main(&currentMainWidget);
-    QCOMPARE(main.captureFile(), folder + QDir::separator() + kCaptureName);
-    QVERIFY(main.captureWatcher()->directories().isEmpty());
-
-    QSignalSpy reports(&main, &MainWidget::onCapsureFileChanged);
-    QVERIFY(QDir().mkpath(folder));
-    writeFile(main.captureFile(), Corvane::Test::cxf3Document({{"N1-1", Qt::red}}));
-    QTest::qWait(300);
-    QCOMPARE(reports.count(), 0);
-
-    main.resetCaptureWatch();
-    QCOMPARE(main.captureWatcher()->directories(), QStringList {folder});
-    QCOMPARE(main.captureWatcher()->files(), QStringList {main.captureFile()});
-    QVERIFY(!main.captureWatcher()->signalsBlocked());
-}
-
-void CaptureWatchTest::fileAppearsChangesAndDisappears()
+// The main widget relays the watch's reports to the collection selector, whose capture
+// button follows the file.
+void CaptureWatchTest::captureButtonFollowsTheFile()
 {
     QTemporaryDir folder;
     WidgetDeck deck;
     enableCapture(deck, 1, folder.path(), 1);
     deck.reset();
     MainWidget main(&currentMainWidget);
-    QFileSystemWatcher *watcher = main.captureWatcher();
-    QCOMPARE(watcher->directories(), QStringList {folder.path()});
-    QVERIFY(watcher->files().isEmpty());
-
+    QCOMPARE(main.captureWatcher()->directories(), QStringList {folder.path()});
     QSignalSpy reports(&main, &MainWidget::onCapsureFileChanged);
+    QAbstractButton *button = main.collectionSelector()->captureButton();
+    QVERIFY(button->isHidden());
+
     writeFile(main.captureFile(), Corvane::Test::cxf3Document({{"N1-1", Qt::red}}));
-    QTRY_VERIFY(reports.count() >= 1);
+    QTRY_VERIFY(!button->isHidden());
     QCOMPARE(reports.last().at(0).toString(), main.captureFile());
-    QCOMPARE(watcher->files(), QStringList {main.captureFile()});
-    QVERIFY(!main.collectionSelector()->captureButton()->isHidden());
 
-    reports.clear();
-    writeFile(main.captureFile(), Corvane::Test::cxf3Document({{"N1-2", Qt::green}}));
-    QTRY_VERIFY(reports.count() >= 1);
-
-    reports.clear();
     QVERIFY(QFile::remove(main.captureFile()));
-    QTRY_VERIFY(reports.count() >= 1);
-    QTRY_VERIFY(watcher->files().isEmpty());
-    QCOMPARE(reports.last().at(0).toString(), main.captureFile());
-    QVERIFY(!watcher->signalsBlocked());
-    QVERIFY(main.collectionSelector()->captureButton()->isHidden());
+    QTRY_VERIFY(button->isHidden());
 }
 
 // The capture button appears for a new file; clicking it imports the file and goes to the

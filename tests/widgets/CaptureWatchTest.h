@@ -2,7 +2,8 @@
 
 #include <QObject>
 
-// The main widget's capture-folder watch and the import of a capture file.
+// The main widget's capture-folder watch, as the collection selector sees it, and the import
+// of a capture file.
 class CaptureWatchTest : public QObject
 {
     Q_OBJECT
@@ -10,8 +11,7 @@ class CaptureWatchTest : public QObject
 private Q_SLOTS:
     void cleanup();
     void captureOff();
-    void folderThatAppearsLater();
-    void fileAppearsChangesAndDisappears();
+    void captureButtonFollowsTheFile();
     void captureButtonImports();
     void collectionSwitchMovesTheWatch();
     void import_data();

@@ -14,7 +14,7 @@ using Corvane::Test::WidgetDeck;
 
 namespace {
 
-enum Way { Drop, Paste, Search, NearestColor, Capture };
+enum Way { Drop, Paste };
 
 // Where the picker stands before: the wheel's segment and the card and row.
 struct Position
@@ -33,11 +33,7 @@ void ChipArrivalTest::wheelFollowsTheChip_data()
     QTest::addColumn<int>("way");
     QTest::addColumn<Position>("before");
 
-    const std::pair<Way, const char *> ways[] = {{Drop, "drop"},
-                                                 {Paste, "paste"},
-                                                 {Search, "search"},
-                                                 {NearestColor, "nearest colour"},
-                                                 {Capture, "capture"}};
+    const std::pair<Way, const char *> ways[] = {{Drop, "drop"}, {Paste, "paste"}};
     // N2-3 lies on card 2, of segment 2.
     for (const auto &[way, name] : ways) {
         QTest::addRow("%s from another card", name) << int(way) << Position {1, 1, 1};
@@ -68,18 +64,9 @@ void ChipArrivalTest::wheelFollowsTheChip()
         Test::dragAndDrop(*roller, roller->dropArea().center(), mime.get());
         break;
     }
-    case Paste:
+    default:
         QGuiApplication::clipboard()->setText(color.name(QColor::HexRgb));
         QTest::keyClick(roller, Qt::Key_V, Qt::ControlModifier);
-        break;
-    case Search:
-        main.searchForPhrase(chip.code());
-        break;
-    case NearestColor:
-        main.selectNearestColor(color);
-        break;
-    default:
-        main.capsureItemSelectedInteractively(WidgetDeck::normal, chip);
         break;
     }
     QCOMPARE(store.segmentIndex(WidgetDeck::normal), 2);

@@ -4,7 +4,8 @@
 
 #include <QObject>
 
-// Every way of arriving at a chip leaves the colour wheel on the chip's segment.
+// A drop or paste on the card roller leaves the colour wheel on the chip's segment; the other
+// ways of arriving at a chip are the navigator's.
 class ChipArrivalTest : public QObject
 {
     Q_OBJECT

@@ -2,16 +2,22 @@
 
 #include "CardQueries.h"
 #include "CardRollerWidget.h"
+#include "ColorSchemerDuvalineWidget.h"
+#include "ColorSchemerWidget.h"
 #include "ColorWheelWidget.h"
 #include "DialogAnswer.h"
+#include "FileDialogs.h"
 #include "HelpPage.h"
 #include "MainWidget.h"
+#include "MainWidgetLayout.h"
 #include "ModuleValues.h"
 #include "MoodSelectWidget.h"
+#include "ProductsWidget.h"
 #include "RectCorners.h"
 #include "SearchWidget.h"
 #include "SelectNearestColorDialog.h"
 #include "StateStore.h"
+#include "TabBarWidget.h"
 #include "TaskButton.h"
 
 #include <QApplication>
@@ -76,6 +82,62 @@ char *toString(const Navigation &navigation)
                        .constData());
 }
 
+// What a child tells the main widget in the wiring cases.
+enum Action {
+    WheelTurned,
+    MoodChosen,
+    ExteriorOn,
+    MtoShown,
+    CardsRolled,
+    RollButtonPressed,
+    CardChosen,
+    ChipChosen,
+    PhraseSearched,
+    TabPageChosen,
+    SchemeKindChosen,
+    SubKindChosen
+};
+
+// A navigation value of `collection` by its state key.
+int storedValue(const QUuid &collection, const QString &key)
+{
+    const StateStore store;
+    const QHash<QString, std::function<int()>> readers {
+        {"SegmentIndex", [&] { return store.segmentIndex(collection); }},
+        {"MoodFilter", [&] { return int(store.moodFilter(collection)); }},
+        {"ExteriorColors", [&] { return int(store.exteriorColors(collection)); }},
+        {"ShowMto", [&] { return int(store.showMto(collection)); }},
+        {"PageIndex", [&] { return store.pageIndex(collection); }},
+        {"RowIndex", [&] { return store.rowIndex(collection); }},
+        {"TabPageIndex", [&] { return int(store.tabPageIndex(collection)); }},
+        {"SchemeKind", [&] { return int(store.schemeKind(collection)); }},
+        {"SchemeNeutralSubKind", [&] { return int(store.schemeNeutralSubKind(collection)); }}};
+    return readers.value(key)();
+}
+
+// Counts the paint events of some widgets.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(const QList<QWidget *> &widgets)
+    {
+        for (QWidget *widget : widgets)
+            widget->installEventFilter(this);
+    }
+    int count(QWidget *widget) const { return m_counts.value(widget); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_counts[watched];
+        return false;
+    }
+
+private:
+    QHash<QObject *, int> m_counts;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Navigation)
@@ -119,36 +181,14 @@ void MainWidgetTest::layout()
     QCOMPARE(main.copyrightLabel()->geometry().right(), 799 - 13);
 }
 
-void MainWidgetTest::initialState_data()
-{
-    QTest::addColumn<QUuid>("collection");
-    QTest::addColumn<int>("tabPage");
-    QTest::addColumn<int>("schemeKind");
-
-    // The page order always starts with the colour schemes, which every collection offers.
-    QTest::newRow("products listed first, schemes configured")
-        << WidgetDeck::normal << int(PageOfColorSchemes) << int(Contrast);
-    QTest::newRow("no pages or schemes configured")
-        << WidgetDeck::duvalin << int(PageOfColorSchemes) << int(SchemeNone);
-}
-
+// The collection on show starts on its first page and scheme kind when none is stored.
 void MainWidgetTest::initialState()
 {
-    QFETCH(QUuid, collection);
-    QFETCH(int, tabPage);
-    QFETCH(int, schemeKind);
-
-    m_deck.reset(collection);
+    m_deck.reset(WidgetDeck::normal);
     MainWidget main(&currentMainWidget);
-    QCOMPARE(int(StateStore().tabPageIndex(collection)), tabPage);
-    QCOMPARE(int(StateStore().schemeKind(collection)), schemeKind);
-
-    // Stored values are kept.
-    StateStore().setTabPageIndex(collection, PageOfProducts);
-    StateStore().setSchemeKind(collection, Dramatic);
-    MainWidget again(&currentMainWidget);
-    QCOMPARE(StateStore().tabPageIndex(collection), PageOfProducts);
-    QCOMPARE(StateStore().schemeKind(collection), Dramatic);
+    QCOMPARE(StateStore().tabPageIndex(WidgetDeck::normal), PageOfColorSchemes);
+    QCOMPARE(StateStore().schemeKind(WidgetDeck::normal), Contrast);
+    QVERIFY(!main.schemer()->isHidden());
 }
 
 void MainWidgetTest::taskButtons()
@@ -206,7 +246,7 @@ void MainWidgetTest::taskButtonRow()
     QFETCH(QList<QRect>, expected);
 
     const QRect palette = rectFromCorners(236, 327, 799, 540);
-    QCOMPARE(QList<QRect>(MainWidget::taskButtonRects(order, palette, search)), expected);
+    QCOMPARE(QList<QRect>(Corvane::taskButtonRects(order, palette, search)), expected);
 }
 
 void MainWidgetTest::collectionSwitch()
@@ -357,15 +397,13 @@ void MainWidgetTest::helpPageProblems()
     m_deck.reset(WidgetDeck::duvalin);
     m_openedUrls.clear();
     MainWidget main(&currentMainWidget);
-    QString shown;
-    Corvane::Test::DialogAnswer<QMessageBox> answer([&shown](QMessageBox *box) {
-        shown = box->text();
-        box->accept();
-    });
+    FileDialogs::reset();
+    FileDialogs::setNextButton(QMessageBox::Ok);
     QTest::mouseClick(main.taskButton(3), Qt::LeftButton);
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
-    QVERIFY(answer.answered());
-    QCOMPARE(shown, message.arg(page));
+    QCOMPARE(FileDialogs::lastMessage().icon, QMessageBox::Warning);
+    QCOMPARE(FileDialogs::lastMessage().title, QStringLiteral("Help"));
+    QCOMPARE(FileDialogs::lastMessage().text, message.arg(page));
     QVERIFY(m_openedUrls.isEmpty());
 }
 
@@ -397,131 +435,108 @@ void MainWidgetTest::bannerCursor()
     QCOMPARE(int(main.cursor().shape()), cursor);
 }
 
-void MainWidgetTest::wheelSegment_data()
-{
-    QTest::addColumn<Navigation>("before");
-    QTest::addColumn<int>("segment");
-    QTest::addColumn<Navigation>("after");
-
-    QTest::newRow("first card of the segment")
-        << Navigation {1, 1, 2, MoodAll, false} << 3 << Navigation {3, 5, 2, MoodAll, false};
-    QTest::newRow("no card passes: segment only")
-        << Navigation {1, 1, 2, MoodRich, false} << 2 << Navigation {2, 1, 2, MoodRich, false};
-    QTest::newRow("same segment") << Navigation {2, 1, 2, MoodAll, false} << 2
-                                  << Navigation {2, 1, 2, MoodAll, false};
-}
-
-void MainWidgetTest::wheelSegment()
-{
-    QFETCH(Navigation, before);
-    QFETCH(int, segment);
-    QFETCH(Navigation, after);
-
-    m_deck.reset();
-    before.store(WidgetDeck::normal);
-    MainWidget main(&currentMainWidget);
-    emit main.colorWheel()->segmentChangedInteractively(segment);
-    QCOMPARE(Navigation::stored(WidgetDeck::normal), after);
-}
-
-void MainWidgetTest::rollCards_data()
-{
-    QTest::addColumn<Navigation>("before");
-    QTest::addColumn<int>("direction");
-    QTest::addColumn<Navigation>("after");
-
-    QTest::newRow("forward") << Navigation {1, 1, 2, MoodAll, false} << int(DirectionForward)
-                             << Navigation {2, 2, 2, MoodAll, false};
-    // Off-white card 4 does not pass "all moods": backward from 1 wraps to card 5.
-    QTest::newRow("backward wraps to the last passing card")
-        << Navigation {1, 1, 2, MoodAll, false} << int(DirectionBackward)
-        << Navigation {3, 5, 2, MoodAll, false};
-    QTest::newRow("forward skips a filtered card")
-        << Navigation {2, 3, 2, MoodAll, false} << int(DirectionForward)
-        << Navigation {3, 5, 2, MoodAll, false};
-    QTest::newRow("the only passing card stays")
-        << Navigation {1, 1, 2, MoodWarm, false} << int(DirectionForward)
-        << Navigation {1, 1, 2, MoodWarm, false};
-}
-
-void MainWidgetTest::rollCards()
-{
-    QFETCH(Navigation, before);
-    QFETCH(int, direction);
-    QFETCH(Navigation, after);
-
-    m_deck.reset();
-    before.store(WidgetDeck::normal);
-    MainWidget main(&currentMainWidget);
-    main.rollCards(Direction(direction));
-    QCOMPARE(Navigation::stored(WidgetDeck::normal), after);
-}
-
-void MainWidgetTest::filters_data()
+void MainWidgetTest::navigationWiring_data()
 {
     QTest::addColumn<QUuid>("collection");
-    QTest::addColumn<Navigation>("before");
-    QTest::addColumn<int>("mood");
-    QTest::addColumn<bool>("exterior");
-    QTest::addColumn<Navigation>("after");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("key"); // the state key the action writes
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QStringList>("repainted");
 
-    QTest::newRow("mood moves to the first passing card")
-        << WidgetDeck::normal << Navigation {1, 1, 2, MoodAll, false} << int(MoodCalm) << false
-        << Navigation {2, 2, 2, MoodCalm, false};
-    QTest::newRow("exterior keeps a passing card")
-        << WidgetDeck::normal << Navigation {1, 1, 2, MoodAll, false} << int(MoodAll) << true
-        << Navigation {1, 1, 2, MoodAll, true};
-    QTest::newRow("no card passes: only the filter")
-        << WidgetDeck::normal << Navigation {2, 2, 2, MoodAll, false} << int(MoodRich) << false
-        << Navigation {2, 2, 2, MoodRich, false};
-    QTest::newRow("duvalin cards never change the page")
-        << WidgetDeck::duvalin << Navigation {1, 2, 1, MoodAll, false} << int(MoodCalm) << true
-        << Navigation {1, 2, 1, MoodCalm, true};
+    const QUuid normal = WidgetDeck::normal;
+    QTest::newRow("wheel turned") << normal << int(WheelTurned) << "SegmentIndex" << 3
+                                  << QStringList {"wheel", "roller"};
+    QTest::newRow("mood chosen") << normal << int(MoodChosen) << "MoodFilter" << int(MoodCalm)
+                                 << QStringList {"moods", "wheel", "roller"};
+    // The card stays, but the roller's side cards follow the filter.
+    QTest::newRow("exterior filter on")
+        << normal << int(ExteriorOn) << "ExteriorColors" << 1 << QStringList {"moods", "roller"};
+    QTest::newRow("made-to-order chips shown on duvalin cards")
+        << WidgetDeck::duvalin << int(MtoShown) << "ShowMto" << 1
+        << QStringList {"moods", "roller", "duvalin schemer"};
+    QTest::newRow("cards rolled") << normal << int(CardsRolled) << "PageIndex" << 2
+                                  << QStringList {"wheel", "roller", "schemer"};
+    QTest::newRow("roll button") << normal << int(RollButtonPressed) << "PageIndex" << 2
+                                 << QStringList {"wheel", "roller", "schemer"};
+    QTest::newRow("card chosen") << normal << int(CardChosen) << "PageIndex" << 3
+                                 << QStringList {"wheel", "roller", "schemer"};
+    QTest::newRow("chip chosen") << normal << int(ChipChosen) << "RowIndex" << 2
+                                 << QStringList {"roller", "schemer"};
+    QTest::newRow("phrase searched") << normal << int(PhraseSearched) << "RowIndex" << 3
+                                     << QStringList {"wheel", "roller", "schemer"};
+    QTest::newRow("tab page chosen") << normal << int(TabPageChosen) << "TabPageIndex"
+                                     << int(PageOfProducts) << QStringList {"tab bar", "products"};
+    QTest::newRow("scheme kind chosen") << normal << int(SchemeKindChosen) << "SchemeKind"
+                                        << int(Dramatic) << QStringList {"schemer"};
+    QTest::newRow("neutral sub-kind chosen")
+        << normal << int(SubKindChosen) << "SchemeNeutralSubKind" << int(NaturalNeutral)
+        << QStringList {"schemer"};
 }
 
-void MainWidgetTest::filters()
+// Each navigation signal of a child reaches the navigator, which stores the choice, and the
+// widgets that show it are drawn again.
+void MainWidgetTest::navigationWiring()
 {
     QFETCH(QUuid, collection);
-    QFETCH(Navigation, before);
-    QFETCH(int, mood);
-    QFETCH(bool, exterior);
-    QFETCH(Navigation, after);
+    QFETCH(int, action);
+    QFETCH(QString, key);
+    QFETCH(int, stored);
+    QFETCH(QStringList, repainted);
 
     m_deck.reset(collection);
-    before.store(collection);
     MainWidget main(&currentMainWidget);
-    main.moodFilterChangedInteractively(Mood(mood));
-    main.exteriorFilterChangedInteractively(exterior);
-    QCOMPARE(Navigation::stored(collection), after);
-}
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    const QHash<QString, QWidget *> children {
+        {"wheel", main.colorWheel()},     {"roller", main.cardRoller()},
+        {"moods", main.moodSelector()},   {"tab bar", main.tabBar()},
+        {"schemer", main.schemer()},      {"duvalin schemer", main.duvalinSchemer()},
+        {"products", main.productsPage()}};
+    PaintCounter paints(children.values());
 
-void MainWidgetTest::search_data()
-{
-    QTest::addColumn<Navigation>("before");
-    QTest::addColumn<QString>("phrase");
-    QTest::addColumn<Navigation>("after");
-
-    QTest::newRow("exterior filter switched off for an interior card")
-        << Navigation {1, 1, 1, MoodAll, true} << "n2-3" << Navigation {2, 2, 3, MoodAll, false};
-    QTest::newRow("warm card under the calm filter: all moods")
-        << Navigation {2, 2, 1, MoodCalm, false} << "N1-2" << Navigation {1, 1, 2, MoodAll, false};
-    QTest::newRow("off-white card sets its mood") << Navigation {1, 1, 1, MoodAll, false} << "N4-1"
-                                                  << Navigation {3, 4, 1, MoodOffwhite, false};
-    QTest::newRow("no hit changes nothing") << Navigation {1, 1, 1, MoodCalm, true} << "nothing"
-                                            << Navigation {1, 1, 1, MoodCalm, true};
-}
-
-void MainWidgetTest::search()
-{
-    QFETCH(Navigation, before);
-    QFETCH(QString, phrase);
-    QFETCH(Navigation, after);
-
-    m_deck.reset();
-    before.store(WidgetDeck::normal);
-    MainWidget main(&currentMainWidget);
-    main.searchForPhrase(phrase);
-    QCOMPARE(Navigation::stored(WidgetDeck::normal), after);
+    switch (Action(action)) {
+    case WheelTurned:
+        emit main.colorWheel()->segmentChangedInteractively(3);
+        break;
+    case MoodChosen:
+        emit main.moodSelector()->moodFilterChangedInteractively(MoodCalm);
+        break;
+    case ExteriorOn:
+        emit main.moodSelector()->exteriorFilterChangedInteractively(true);
+        break;
+    case MtoShown:
+        emit main.moodSelector()->showMtoChangedInteractively(true);
+        break;
+    case CardsRolled:
+        emit main.cardRoller()->roll(DirectionForward);
+        break;
+    case RollButtonPressed:
+        emit main.searchWidget()->roll(DirectionForward);
+        break;
+    case CardChosen:
+        emit main.cardRoller()->pageChangedInteractively(3);
+        break;
+    case ChipChosen:
+        emit main.cardRoller()->rowChangedInteractively(2);
+        break;
+    case PhraseSearched:
+        emit main.searchWidget()->searchForPhrase(QStringLiteral("N2-3"));
+        break;
+    case TabPageChosen:
+        emit main.tabBar()->tabPageSelected(PageOfProducts);
+        break;
+    case SchemeKindChosen:
+        emit main.schemer()->schemeKindChangedInteractively(Dramatic);
+        break;
+    case SubKindChosen:
+        emit main.schemer()->schemeNeutralSubKindChangedInteractively(NaturalNeutral);
+        break;
+    }
+    QCOMPARE(storedValue(collection, key), stored);
+    for (const QString &name : std::as_const(repainted)) {
+        QVERIFY2(children.value(name)->isVisible(), qPrintable(name));
+        QTRY_VERIFY2(paints.count(children.value(name)) > 0, qPrintable(name));
+    }
 }
 
 void MainWidgetTest::searchStrip_data()
@@ -577,7 +592,6 @@ void MainWidgetTest::selectNearestColor_data()
     QTest::newRow("3 away, several candidates: nearest chosen in the dialog")
         << near << 0 << true << Navigation {1, 1, 3, MoodAll, false};
     QTest::newRow("3 away, several candidates: dialog closed") << near << -1 << true << start;
-    QTest::newRow("transparent") << QColor(Qt::transparent) << -1 << false << start;
 }
 
 void MainWidgetTest::selectNearestColor()

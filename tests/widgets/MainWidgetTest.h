@@ -17,7 +17,6 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void layout();
-    void initialState_data();
     void initialState();
     void taskButtons();
     void taskButtonRow_data();
@@ -32,14 +31,8 @@ private Q_SLOTS:
     void helpPageProblems();
     void bannerCursor_data();
     void bannerCursor();
-    void wheelSegment_data();
-    void wheelSegment();
-    void rollCards_data();
-    void rollCards();
-    void filters_data();
-    void filters();
-    void search_data();
-    void search();
+    void navigationWiring_data();
+    void navigationWiring();
     void searchStrip_data();
     void searchStrip();
     void selectNearestColor_data();

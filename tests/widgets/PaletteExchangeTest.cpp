@@ -2,7 +2,7 @@
 
 #include "CardQueries.h"
 #include "ColorMath.h"
-#include "DialogAnswer.h"
+#include "FileDialogs.h"
 #include "ImageButton.h"
 #include "MainWidget.h"
 #include "MyPaletteWidget.h"
@@ -17,9 +17,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -27,7 +25,6 @@
 #include <QTest>
 
 using namespace Corvane;
-using Corvane::Test::DialogAnswer;
 using Corvane::Test::normalChip;
 using Corvane::Test::WidgetDeck;
 
@@ -52,22 +49,6 @@ void matchLabToRgb(WidgetDeck &deck)
                               {lab.l, lab.a, lab.b, chip.id});
         }
     }
-}
-
-// Chooses `filter` and `path` in the next file dialog and accepts it. A shown dialog leaves
-// its file name edit alone while the edit has focus, so the focus goes first.
-DialogAnswer<QFileDialog> chooseFile(const QString &filter, const QString &path)
-{
-    return DialogAnswer<QFileDialog>([filter, path](QFileDialog *dialog) {
-        if (!filter.isEmpty())
-            dialog->selectNameFilter(filter);
-        if (QWidget *focused = dialog->focusWidget())
-            focused->clearFocus();
-        dialog->selectFile(path);
-        const QStringList chosen = dialog->selectedFiles();
-        QMetaObject::invokeMethod(dialog, "accept");
-        QCOMPARE(chosen, QStringList {path});
-    });
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -97,13 +78,9 @@ QAction *importEntry(const MainWidget &main)
 // The filters the save dialog offers; the dialog is cancelled.
 QStringList saveDialogNameFilters(MainWidget &main)
 {
-    QStringList filters;
-    DialogAnswer<QFileDialog> answer([&filters](QFileDialog *dialog) {
-        filters = dialog->nameFilters();
-        QMetaObject::invokeMethod(dialog, "reject");
-    });
+    FileDialogs::setNextAnswer(QString());
     main.taskButton(kSaveButtonId)->click();
-    return filters;
+    return FileDialogs::lastFileRequest().filters;
 }
 
 } // namespace
@@ -111,6 +88,7 @@ QStringList saveDialogNameFilters(MainWidget &main)
 void PaletteExchangeTest::cleanup()
 {
     Corvane::Test::resetEngineState();
+    FileDialogs::reset();
 }
 
 void PaletteExchangeTest::exportChoices_data()
@@ -152,15 +130,39 @@ void PaletteExchangeTest::exportThroughSaveDialog()
     MainWidget main(&currentMainWidget);
     QTemporaryDir folder;
 
-    auto answer = chooseFile(kGimpFilter, folder.filePath(QStringLiteral("mine")));
+    FileDialogs::setNextAnswer(folder.filePath(QStringLiteral("mine")), kGimpFilter);
     main.taskButton(kSaveButtonId)->click();
-    QVERIFY(answer.answered());
+    const QStringList filters = FileDialogs::lastFileRequest().filters;
+    QVERIFY(filters.first().endsWith(QStringLiteral("(*.palette)")));
+    QCOMPARE(filters.value(1), kGimpFilter);
     QFile written(folder.filePath(QStringLiteral("mine.gpl")));
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(written.readAll());
     QVERIFY2(text.startsWith(QStringLiteral("GIMP Palette")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("N2-3")), qPrintable(text));
     QCOMPARE(StateStore().myPaletteSaveFileFormat(), XmlPalette);
+}
+
+// An export that cannot be written says so and leaves the last saved file as it was.
+void PaletteExchangeTest::exportThatCannotBeWritten()
+{
+    WidgetDeck deck;
+    deck.reset();
+    StateStore().setMyPaletteEntry(QPoint(0, 0),
+                                   DB::ItemIndex(WidgetDeck::normal, normalChip(2, 3)));
+    StateStore().setMyPaletteLastSavePath(QStringLiteral("/tmp/earlier.palette"));
+    MainWidget main(&currentMainWidget);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("missing/mine.gpl"));
+
+    FileDialogs::setNextAnswer(path, kGimpFilter);
+    FileDialogs::setNextButton(QMessageBox::Ok);
+    main.taskButton(kSaveButtonId)->click();
+    QCOMPARE(FileDialogs::lastMessage().icon, QMessageBox::Warning);
+    QCOMPARE(FileDialogs::lastMessage().text,
+             QStringLiteral("The palette could not be saved as \u201C%1\u201D.").arg(path));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(StateStore().myPaletteLastSavePath(), QStringLiteral("/tmp/earlier.palette"));
 }
 
 void PaletteExchangeTest::importThroughImportEntry_data()
@@ -216,15 +218,13 @@ void PaletteExchangeTest::importThroughImportEntry()
 
     QAction *import = importEntry(main);
     QVERIFY(import);
-    auto answer = chooseFile(QString(), path);
-    QString shownText;
-    DialogAnswer<QMessageBox> shown([&shownText](QMessageBox *box) {
-        shownText = box->text();
-        box->accept();
-    });
+    FileDialogs::setNextAnswer(path);
+    FileDialogs::setNextButton(QMessageBox::Ok);
     import->trigger();
-    QVERIFY(answer.answered());
-    QCOMPARE(shown.answered(), !message.isEmpty());
+    QCOMPARE(FileDialogs::lastFileRequest().filters,
+             QStringList {paletteFileFilters(WidgetDeck::normal).swatchImportFilter});
+    const QString shownText = FileDialogs::lastMessage().text;
+    QCOMPARE(shownText.isEmpty(), message.isEmpty());
     QVERIFY2(shownText.startsWith(message), qPrintable(shownText));
     for (int i = 0; i < codes.size(); ++i) {
         const DB::ItemIndex entry = StateStore().myPaletteEntry(QPoint(i, 0));
@@ -345,26 +345,21 @@ void PaletteExchangeTest::loadDialogAfterAnExport()
     StateStore().setMyPaletteEntry(QPoint(0, 0), DB::ItemIndex(WidgetDeck::normal, chip));
     MainWidget main(&currentMainWidget);
     QTemporaryDir folder;
-    auto saved = chooseFile(kGimpFilter, folder.filePath(QStringLiteral("mine")));
+    FileDialogs::setNextAnswer(folder.filePath(QStringLiteral("mine")), kGimpFilter);
     main.taskButton(kSaveButtonId)->click();
-    QVERIFY(saved.answered());
     QCOMPARE(StateStore().myPaletteLastSavePath(), folder.filePath(QStringLiteral("mine.gpl")));
 
-    QString directory;
-    QString fileName = QStringLiteral("untouched");
-    QString filter;
-    DialogAnswer<QFileDialog> load([&](QFileDialog *dialog) {
-        directory = dialog->directory().absolutePath();
-        const auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        fileName = nameEdit ? nameEdit->text() : QString();
-        filter = dialog->selectedNameFilter();
-        QMetaObject::invokeMethod(dialog, "reject");
-    });
+    FileDialogs::setNextAnswer(QString());
     main.taskButton(2)->click();
-    QVERIFY(load.answered());
-    QCOMPARE(directory, QDir(folder.path()).absolutePath());
-    QCOMPARE(fileName, QString());
-    QVERIFY2(filter.endsWith(QStringLiteral("(*.palette)")), qPrintable(filter));
+    const FileDialogs::FileRequest load = FileDialogs::lastFileRequest();
+    // Started in a folder, the dialog fills in no file name.
+    QCOMPARE(load.directory, folder.path());
+    QVERIFY(QFileInfo(load.directory).isDir());
+    QVERIFY2(load.selectedFilter.endsWith(QStringLiteral("(*.palette)")),
+             qPrintable(load.selectedFilter));
+    QCOMPARE(load.filters, QStringList {load.selectedFilter});
+    // Cancelled, it changes nothing.
+    QCOMPARE(StateStore().myPaletteLastSavePath(), folder.filePath(QStringLiteral("mine.gpl")));
 }
 
 // The import entry, the file dialogs' filters and the clear question speak the language of the

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Enums.h"
+#include "PaletteFileDialogs.h"
+#include "PaletteInterchange.h"
+
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+class QAction;
+class QWidget;
+
+namespace Corvane {
+
+class PaletteModel;
+
+// My Palette's file actions behind the save and load buttons and the import entry: the file
+// dialogs with their localised filters and captions, exports for other programs, imports of
+// their palettes, and the messages when a file cannot be written or read. Saving and loading
+// a palette file is My Palette's; this asks for it through saveRequested and loadRequested.
+class PaletteFileActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Dialogs and messages run over `dialogParent`, which owns this.
+    PaletteFileActions(QWidget *dialogParent, const PaletteModel &model);
+
+    // The filters, captions and the import entry's text in the language of `collection`,
+    // which the actions then work for.
+    void setCollection(const QUuid &collection);
+    // Importing another program's palette, by Ctrl+I.
+    QAction *importAction() const { return m_importAction; }
+
+public slots:
+    void save();
+    // The dialog proposes no file its filter hides, such as the last export.
+    void load();
+    // The colours of a GIMP palette or swatch exchange file become the nearest chips of the
+    // collection; they reach My Palette through its usual load, as a palette file.
+    void importSwatches();
+
+signals:
+    void saveRequested(Corvane::PaletteFileFormat fileFormat, const QString &path);
+    void loadRequested(Corvane::PaletteFileFormat expectedFileFormat, const QString &path);
+
+private:
+    void exportTo(PaletteExportFormat format, const QString &path);
+
+    QWidget *m_dialogParent = nullptr;
+    const PaletteModel &m_model;
+    QUuid m_collection;
+    PaletteFileFilters m_filters;
+    QAction *m_importAction = nullptr;
+};
+
+} // namespace Corvane

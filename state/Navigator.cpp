@@ -203,7 +203,8 @@ bool Navigator::search(const QString &phrase)
     changes.filters = !exterior
         && storeChanged(&StateStore::exteriorColors, &StateStore::setExteriorColors, false);
     if (mood == MoodOffwhite || mood == MoodNeutral)
-        changes.filters |= storeChanged(&StateStore::moodFilter, &StateStore::setMoodFilter, Mood(mood));
+        changes.filters
+            |= storeChanged(&StateStore::moodFilter, &StateStore::setMoodFilter, Mood(mood));
     else if (m_store.moodFilter(current) != mood)
         changes.filters
             |= storeChanged(&StateStore::moodFilter, &StateStore::setMoodFilter, MoodAll);

@@ -26,9 +26,11 @@
 #include "SelectNearestColorDialog.h"
 #include "StateStore.h"
 #include "TabBarWidget.h"
+#include "TabPageSet.h"
 #include "TaskButton.h"
 #include "TexturesWidget.h"
 #include "ThemeResources.h"
+#include "WidgetShortcuts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,21 +58,21 @@ const QString kBannerKey = QStringLiteral("image.banner");
 const QString kSaveLabelKey = QStringLiteral("mypalette.palette.save");
 const QString kLoadLabelKey = QStringLiteral("mypalette.palette.load");
 
-// `widgets` in order, each followed by its descendants that the Tab key reaches, in the order
-// the focus chain has them; widgets that the Tab key does not reach themselves are left out.
-QList<QWidget *> withTabStopDescendants(const QList<QWidget *> &widgets)
+// Each of `receivers` reloads, in the order given, for the collection `main` switches to.
+template<typename... Receivers>
+void relayCollectionSwitch(MainWidget *main, Receivers *...receivers)
 {
-    QList<QWidget *> stops;
-    for (QWidget *widget : widgets) {
-        if (widget->focusPolicy() & Qt::TabFocus)
-            stops.append(widget);
-        for (QWidget *next = widget->nextInFocusChain(); next != widget;
-             next = next->nextInFocusChain()) {
-            if (widget->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus))
-                stops.append(next);
-        }
-    }
-    return stops;
+    (QObject::connect(main, &MainWidget::selectedCollectionChanged, receivers,
+                      &Receivers::selectedCollectionChanged),
+     ...);
+}
+
+// Insert or Ctrl+Return on each of `sources` puts its current chip into My Palette.
+template<typename... Sources> void relayChipInserts(MyPaletteWidget *palette, Sources *...sources)
+{
+    (QObject::connect(sources, &Sources::insertChipInteractively, palette,
+                      &MyPaletteWidget::insertChip),
+     ...);
 }
 
 } // namespace
@@ -110,6 +112,10 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
     m_zoomAnimation = new QPropertyAnimation(this);
 
     createMyPalette();
+    // The pages reload after the browsing widgets that show the card.
+    relayCollectionSwitch(this, m_myPalette, m_colorWheel, m_cardRoller, m_schemer,
+                          m_duvalinSchemer, m_trendColorsPage, m_texturesPage, m_productsPage,
+                          m_collectionSelector, m_moodSelector, m_searchWidget, m_tabBar);
     connect(m_taskButtons.value(HelpButtonId), &QAbstractButton::clicked, this,
             &MainWidget::helpButtonClicked);
 
@@ -128,10 +134,6 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
             &MainWidget::rowChangedInteractively);
     connect(m_cardRoller, &CardRollerWidget::collectionSelectedInteractively, this,
             &MainWidget::collectionChangedInteractively);
-    connect(this, &MainWidget::selectedCollectionChanged, m_colorWheel,
-            &ColorWheelWidget::selectedCollectionChanged);
-    connect(this, &MainWidget::selectedCollectionChanged, m_cardRoller,
-            &CardRollerWidget::selectedCollectionChanged);
     connectTabPages();
     connectNavigator();
     connect(m_helpLinks->copyrightLabel(), &QLabel::linkActivated, this,
@@ -241,7 +243,7 @@ void MainWidget::layoutChildren()
     m_helpLinks->copyrightLabel()->setGeometry(m_layout.copyright);
     m_colorWheel->move(m_layout.colorWheel.topLeft());
     m_cardRoller->setGeometry(m_layout.cardRoller);
-    layoutTabPages();
+    tabPages().setGeometry(m_layout.tabPage);
     layoutMyPalette();
     layoutBrowsingWidgets();
     layoutTaskButtons();
@@ -392,7 +394,7 @@ void MainWidget::connectNavigator()
     connect(m_navigator, &Navigator::filtersChanged, this, &MainWidget::refreshFilterViews);
     connect(m_navigator, &Navigator::cardChanged, this, &MainWidget::refreshCardViews);
     connect(m_navigator, &Navigator::rowChanged, this, &MainWidget::refreshRowViews);
-    connect(m_navigator, &Navigator::schemeChanged, this, [this] { refreshTabPages(true); });
+    connect(m_navigator, &Navigator::schemeChanged, this, [this] { tabPages().refresh(true); });
     connect(m_navigator, &Navigator::tabPageChanged, this, [this](TabBarPage page) {
         m_tabBar->update();
         showTabPage(page);
@@ -402,13 +404,13 @@ void MainWidget::connectNavigator()
 void MainWidget::refreshCardViews()
 {
     m_cardRoller->update();
-    refreshTabPages(true);
+    tabPages().refresh(true);
 }
 
 void MainWidget::refreshRowViews()
 {
     m_cardRoller->update();
-    refreshTabPages(false);
+    tabPages().refresh(false);
 }
 
 // The card roller's side cards and the duvalin chips' overlays follow the filters.
@@ -471,115 +473,44 @@ void MainWidget::orderTabStops()
 {
     QList<QWidget *> order {m_collectionSelector, m_colorWheel,   m_moodSelector,
                             m_cardRoller,         m_searchWidget, m_tabBar};
-    for (QWidget *page : tabPages())
+    for (QWidget *page : tabPages().pages())
         order.append(page);
     order.append(m_myPalette);
     for (quint16 id : std::as_const(m_taskButtonOrder))
         order.append(m_taskButtons.value(id));
-    const QList<QWidget *> stops = withTabStopDescendants(order);
-    for (int i = 1; i < stops.size(); ++i)
-        setTabOrder(stops.at(i - 1), stops.at(i));
+    setTabOrderAlong(order);
 }
 
 // Tab pages.
 
 void MainWidget::createTabPages()
 {
-    m_schemer = new ColorSchemerWidget(this);
-    m_duvalinSchemer = new ColorSchemerDuvalineWidget(this);
-    m_trendColorsPage = new ColorVistralWidget(this);
-    m_texturesPage = new TexturesWidget(this);
-    m_productsPage = new ProductsWidget(this);
-    for (QWidget *page : tabPages())
-        page->hide();
+    const TabPageSet pages = TabPageSet::create(this);
+    m_schemer = pages.schemer;
+    m_duvalinSchemer = pages.duvalinSchemer;
+    m_trendColorsPage = pages.trendColors;
+    m_texturesPage = pages.textures;
+    m_productsPage = pages.products;
 }
 
-std::array<QWidget *, 5> MainWidget::tabPages() const
+TabPageSet MainWidget::tabPages() const
 {
     return {m_schemer, m_duvalinSchemer, m_trendColorsPage, m_texturesPage, m_productsPage};
 }
 
-// The pages reload after the browsing widgets on a collection switch.
+// The scheme page reports the kinds the user chooses; the cards and pages give chips to My Palette.
 void MainWidget::connectTabPages()
 {
     connect(m_schemer, &ColorSchemerWidget::schemeKindChangedInteractively, this,
             &MainWidget::schemeKindChangedInteractively);
     connect(m_schemer, &ColorSchemerWidget::schemeNeutralSubKindChangedInteractively, this,
             &MainWidget::schemeNeutralSubKindChangedInteractively);
-    connect(this, &MainWidget::selectedCollectionChanged, m_schemer,
-            &ColorSchemerWidget::selectedCollectionChanged);
-    connect(this, &MainWidget::selectedCollectionChanged, m_duvalinSchemer,
-            &ColorSchemerDuvalineWidget::selectedCollectionChanged);
-    connect(this, &MainWidget::selectedCollectionChanged, m_trendColorsPage,
-            &ColorVistralWidget::selectedCollectionChanged);
-    connect(this, &MainWidget::selectedCollectionChanged, m_texturesPage,
-            &TexturesWidget::selectedCollectionChanged);
-    connect(this, &MainWidget::selectedCollectionChanged, m_productsPage,
-            &ProductsWidget::selectedCollectionChanged);
-    // Insert or Ctrl+Return on the cards or a page puts its current chip into My Palette.
-    connect(m_cardRoller, &CardRollerWidget::insertChipInteractively, m_myPalette,
-            &MyPaletteWidget::insertChip);
-    connect(m_schemer, &ColorSchemerWidget::insertChipInteractively, m_myPalette,
-            &MyPaletteWidget::insertChip);
-    connect(m_duvalinSchemer, &ColorSchemerDuvalineWidget::insertChipInteractively, m_myPalette,
-            &MyPaletteWidget::insertChip);
-    connect(m_trendColorsPage, &ColorVistralWidget::insertChipInteractively, m_myPalette,
-            &MyPaletteWidget::insertChip);
-}
-
-void MainWidget::layoutTabPages()
-{
-    for (QWidget *page : tabPages())
-        page->setGeometry(m_layout.tabPage);
-}
-
-void MainWidget::refreshTabPages(bool cardChanged)
-{
-    if (m_schemer->isVisible())
-        m_schemer->update();
-    if (m_duvalinSchemer->isVisible())
-        m_duvalinSchemer->update();
-    if (m_productsPage->isVisible())
-        m_productsPage->refresh();
-    if (m_texturesPage->isVisible()) {
-        if (cardChanged)
-            m_texturesPage->selectedPageChanged();
-        else
-            m_texturesPage->selectedRowChanged();
-    }
+    relayChipInserts(m_myPalette, m_cardRoller, m_schemer, m_duvalinSchemer, m_trendColorsPage);
 }
 
 void MainWidget::showTabPage(TabBarPage page)
 {
-    for (QWidget *tabPage : tabPages())
-        tabPage->hide();
-    switch (page) {
-    case PageOfColorSchemes:
-        switch (CollectionSettings::cardType(currentCollection())) {
-        case CardTypeNormal:
-            m_schemer->show();
-            break;
-        case CardTypeDuvalin:
-            m_duvalinSchemer->show();
-            break;
-        default:
-            break;
-        }
-        break;
-    case PageOfProducts:
-        m_productsPage->show();
-        break;
-    case PageOfColorVistral:
-        m_trendColorsPage->show();
-        m_trendColorsPage->updateLayout();
-        break;
-    case PageOfTextures:
-        m_texturesPage->show();
-        m_texturesPage->updateLayout();
-        break;
-    default:
-        break;
-    }
+    tabPages().show(page, CollectionSettings::cardType(currentCollection()));
 }
 
 void MainWidget::refilterCards()
@@ -694,8 +625,6 @@ void MainWidget::createMyPalette()
             &MainWidget::zoomMyPaletteClicked);
     connect(m_myPaletteFull, &MyPaletteFullWidget::backButtonClicked, this,
             &MainWidget::unzoomMyPaletteClicked);
-    connect(this, &MainWidget::selectedCollectionChanged, m_myPalette,
-            &MyPaletteWidget::selectedCollectionChanged);
 }
 
 void MainWidget::layoutMyPalette()
@@ -773,14 +702,6 @@ void MainWidget::connectBrowsingWidgets()
     connect(m_searchWidget, &SearchWidget::searchForPhrase, this, &MainWidget::searchForPhrase);
     connect(m_searchWidget, &SearchWidget::searchForColor, this, &MainWidget::searchForColor);
     connect(m_tabBar, &TabBarWidget::tabPageSelected, this, &MainWidget::tabPageSelected);
-    connect(this, &MainWidget::selectedCollectionChanged, m_collectionSelector,
-            &CollectionSelectWidget::selectedCollectionChanged);
-    connect(this, &MainWidget::selectedCollectionChanged, m_moodSelector,
-            &MoodSelectWidget::selectedCollectionChanged);
-    connect(this, &MainWidget::selectedCollectionChanged, m_searchWidget,
-            &SearchWidget::selectedCollectionChanged);
-    connect(this, &MainWidget::selectedCollectionChanged, m_tabBar,
-            &TabBarWidget::selectedCollectionChanged);
     connect(m_collectionSelector, &CollectionSelectWidget::capsureItemSelectedInteractively, this,
             &MainWidget::capsureItemSelectedInteractively);
 }

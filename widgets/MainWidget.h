@@ -4,6 +4,7 @@
 #include "Enums.h"
 #include "LabEntry.h"
 #include "MainWidgetLayout.h"
+#include "TabPageSet.h"
 
 #include <QHash>
 #include <QImage>
@@ -12,8 +13,6 @@
 #include <QUuid>
 #include <QVector>
 #include <QWidget>
-
-#include <array>
 
 class QFileSystemWatcher;
 class QLabel;
@@ -171,11 +170,7 @@ private:
     // Tab pages.
     void createTabPages();
     void connectTabPages();
-    std::array<QWidget *, 5> tabPages() const;
-    void layoutTabPages();
-    // The visible pages follow the current chip; the textures page lays its tiles out again
-    // only when the card changed.
-    void refreshTabPages(bool cardChanged);
+    TabPageSet tabPages() const;
     // My Palette, its full view and the save and load buttons.
     void createMyPalette();
     void layoutMyPalette();

@@ -6,6 +6,27 @@
 
 namespace Corvane {
 
+namespace {
+
+// `widgets` in order, each followed by its descendants that the Tab key reaches, in the order
+// the focus chain has them; widgets that the Tab key does not reach themselves are left out.
+QList<QWidget *> withTabStopDescendants(const QList<QWidget *> &widgets)
+{
+    QList<QWidget *> stops;
+    for (QWidget *widget : widgets) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            stops.append(widget);
+        for (QWidget *next = widget->nextInFocusChain(); next != widget;
+             next = next->nextInFocusChain()) {
+            if (widget->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus))
+                stops.append(next);
+        }
+    }
+    return stops;
+}
+
+} // namespace
+
 QAction *addWidgetShortcut(QWidget *widget, const QKeySequence &keys,
                            const std::function<void()> &slot)
 {
@@ -41,6 +62,13 @@ int arrowKeyStep(const QKeyEvent &event)
 QKeySequence paletteRedoKeys()
 {
     return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+}
+
+void setTabOrderAlong(const QList<QWidget *> &widgets)
+{
+    const QList<QWidget *> stops = withTabStopDescendants(widgets);
+    for (int i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops.at(i - 1), stops.at(i));
 }
 
 } // namespace Corvane

@@ -8,6 +8,7 @@
 #include "CollectionRegistry.h"
 #include "StatusCodes.h"
 #include "TestDecks.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -148,3 +149,5 @@ void CaptureMatchingTest::colorFallbackAfterNameMatches()
     QCOMPARE(captureChips(contents, chips), int(StatusOk));
     QCOMPARE(captureCodes(chips), (QStringList {"B-300@2", "a-100@1", "A-200@1", "B-500@2"}));
 }
+
+TESSARY_REGISTER_TEST(CaptureMatchingTest);

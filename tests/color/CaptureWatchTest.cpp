@@ -3,6 +3,7 @@
 #include "CaptureWatch.h"
 #include "CollectionFixture.h"
 #include "TestDecks.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -170,3 +171,5 @@ void CaptureWatchTest::watchCollection()
     QVERIFY(watch.watcher()->directories().isEmpty());
     QVERIFY(watch.watcher()->signalsBlocked());
 }
+
+TESSARY_REGISTER_TEST(CaptureWatchTest);

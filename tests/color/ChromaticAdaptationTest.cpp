@@ -1,6 +1,7 @@
 #include "ChromaticAdaptationTest.h"
 
 #include "ChromaticAdaptation.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -79,3 +80,5 @@ void ChromaticAdaptationTest::adaptsToD65()
                  qPrintable(QStringLiteral("component %1: %2").arg(i).arg(values[i], 0, 'f', 4)));
     QCOMPARE(adapted.rowId, qint64(42));
 }
+
+TESSARY_REGISTER_TEST(ChromaticAdaptationTest);

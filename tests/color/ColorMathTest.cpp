@@ -1,6 +1,7 @@
 #include "ColorMathTest.h"
 
 #include "ColorMath.h"
+#include "TestMain.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -298,3 +299,5 @@ void ColorMathTest::prunedSearchMatchesPlain()
         }
     }
 }
+
+TESSARY_REGISTER_TEST(ColorMathTest);

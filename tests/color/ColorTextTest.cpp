@@ -1,6 +1,7 @@
 #include "ColorTextTest.h"
 
 #include "ColorText.h"
+#include "TestMain.h"
 
 #include <QMimeData>
 #include <QTest>
@@ -67,3 +68,5 @@ void ColorTextTest::parseColorText()
     QCOMPARE(colorFromMimeText(&mime, parsed), valid);
     QVERIFY(!colorFromMimeText(nullptr, parsed));
 }
+
+TESSARY_REGISTER_TEST(ColorTextTest);

@@ -2,6 +2,7 @@
 
 #include "CaptureFiles.h"
 #include "CxF3Reader.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -239,3 +240,5 @@ void CxF3ReaderTest::captureFiles()
     if (kind == QLatin1String("missing"))
         QVERIFY(!QFile::exists(path));
 }
+
+TESSARY_REGISTER_TEST(CxF3ReaderTest);

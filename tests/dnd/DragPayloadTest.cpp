@@ -6,6 +6,7 @@
 #include "ColorEntry.h"
 #include "DragPayload.h"
 #include "StatusCodes.h"
+#include "TestMain.h"
 
 #include <QMimeData>
 #include <QTest>
@@ -206,3 +207,5 @@ void DragPayloadTest::colorMimeData()
     QCOMPARE(decodeColor(mime.get(), decoded), 0);
     QCOMPARE(decoded, color);
 }
+
+TESSARY_REGISTER_TEST(DragPayloadTest);

@@ -1,6 +1,7 @@
 #include "JsonCodecTest.h"
 
 #include "JsonCodec.h"
+#include "TestMain.h"
 
 #include <QRect>
 #include <QTest>
@@ -192,3 +193,5 @@ void JsonCodecTest::roundTrip()
     QCOMPARE(JsonCodec::parse(huge, ok).toString().size(), 10 * 1024 * 1024);
     QVERIFY(ok);
 }
+
+TESSARY_REGISTER_TEST(JsonCodecTest);

@@ -1,7 +1,5 @@
-#include "DragPayloadTest.h"
-#include "JsonCodecTest.h"
 #include "TestMain.h"
 
 #include <QCoreApplication>
 
-TESSARY_TEST_MAIN(QCoreApplication, JsonCodecTest, DragPayloadTest)
+TESSARY_TEST_MAIN(QCoreApplication)

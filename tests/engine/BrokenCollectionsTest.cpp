@@ -9,6 +9,7 @@
 #include "SearchQueries.h"
 #include "StatusCodes.h"
 #include "TestDecks.h"
+#include "TestMain.h"
 #include "ThemeResources.h"
 #include "VistralQueries.h"
 
@@ -293,3 +294,5 @@ void BrokenCollectionsTest::fileReplacedByGarbageAfterStartUp()
     QCOMPARE(loadPageByIndex(QUuid(), 1, page), int(StatusNullCollection));
     QCOMPARE(loadPageByIndex(kUnknownDeck, 1, page), int(StatusUnknownCollection));
 }
+
+TESSARY_REGISTER_TEST(BrokenCollectionsTest);

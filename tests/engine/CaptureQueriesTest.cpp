@@ -7,6 +7,7 @@
 #include "ModuleValues.h"
 #include "StatusCodes.h"
 #include "TestDecks.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -104,3 +105,5 @@ void CaptureQueriesTest::withoutCollectionFile()
     QVERIFY(collectCaptureMatches({QStringLiteral("A-100")}, entries) < 0);
     QVERIFY(entries.isEmpty());
 }
+
+TESSARY_REGISTER_TEST(CaptureQueriesTest);

@@ -5,6 +5,7 @@
 #include "CollectionRegistry.h"
 #include "Enums.h"
 #include "TestDecks.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -411,3 +412,5 @@ void CardQueriesTest::connectionErrors()
     // Without an answer the exterior filter stays available.
     QVERIFY(hasExteriorPageWithMood(kDeckA, MoodFresh));
 }
+
+TESSARY_REGISTER_TEST(CardQueriesTest);

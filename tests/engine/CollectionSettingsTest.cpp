@@ -5,6 +5,7 @@
 #include "CollectionSettings.h"
 #include "StatusCodes.h"
 #include "TestDecks.h"
+#include "TestMain.h"
 
 #include <QSize>
 #include <QTest>
@@ -472,3 +473,5 @@ void CollectionSettingsTest::unopenableCollection()
     QCOMPARE(loadDisplayOrders(kDeckA), -5);
     QVERIFY(colorTooltipText(kDeckA, 1, true).isEmpty());
 }
+
+TESSARY_REGISTER_TEST(CollectionSettingsTest);

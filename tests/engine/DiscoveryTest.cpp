@@ -4,6 +4,7 @@
 #include "CollectionFixture.h"
 #include "CollectionRegistry.h"
 #include "ModuleValues.h"
+#include "TestMain.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -315,3 +316,5 @@ void DiscoveryTest::missingResourcesFolder()
     setDatabaseFolder(empty.filePath(QStringLiteral("does-not-exist")));
     QCOMPARE(ensureCollections(), 2);
 }
+
+TESSARY_REGISTER_TEST(DiscoveryTest);

@@ -6,6 +6,7 @@
 #include "ColorVistralEntry.h"
 #include "ImageBytes.h"
 #include "ItemIndex.h"
+#include "TestMain.h"
 #include "Texture.h"
 
 #include <QLoggingCategory>
@@ -325,3 +326,5 @@ void RecordsTest::itemIndexMalformed()
     QCOMPARE(index.pageId, qint64(-1));
     QCOMPARE(index.rowId, qint64(-1));
 }
+
+TESSARY_REGISTER_TEST(RecordsTest);

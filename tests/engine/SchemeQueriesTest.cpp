@@ -4,6 +4,7 @@
 #include "Enums.h"
 #include "SchemeQueries.h"
 #include "TestDecks.h"
+#include "TestMain.h"
 
 #include <QHash>
 #include <QTest>
@@ -295,3 +296,5 @@ void SchemeQueriesTest::complementaryNeutral()
 
     QCOMPARE(hasComplementaryNeutralScheme(collection, pageIndex), expected);
 }
+
+TESSARY_REGISTER_TEST(SchemeQueriesTest);

@@ -5,6 +5,7 @@
 #include "CollectionSettings.h"
 #include "SearchQueries.h"
 #include "TestDecks.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -252,3 +253,5 @@ void SearchQueriesTest::searchOnReopenedConnection()
              0);
     QCOMPARE(rowIndex, 1);
 }
+
+TESSARY_REGISTER_TEST(SearchQueriesTest);

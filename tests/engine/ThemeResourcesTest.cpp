@@ -3,6 +3,7 @@
 #include "CollectionFixture.h"
 #include "ImageBytes.h"
 #include "TestDecks.h"
+#include "TestMain.h"
 #include "ThemeResources.h"
 
 #include <QTest>
@@ -215,3 +216,5 @@ void ThemeResourcesTest::unopenableCollection()
     QByteArray data;
     QCOMPARE(themeData(kDeckA, QStringLiteral("color"), data), -5);
 }
+
+TESSARY_REGISTER_TEST(ThemeResourcesTest);

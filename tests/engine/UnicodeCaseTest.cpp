@@ -1,5 +1,6 @@
 #include "UnicodeCaseTest.h"
 
+#include "TestMain.h"
 #include "UnicodeCase.h"
 
 #include <QSqlDatabase>
@@ -125,3 +126,5 @@ void UnicodeCaseTest::prefix()
 
     QCOMPARE(startsWithIgnoringCase(text, prefix), expected);
 }
+
+TESSARY_REGISTER_TEST(UnicodeCaseTest);

@@ -3,6 +3,7 @@
 #include "CollectionFixture.h"
 #include "ImageBytes.h"
 #include "TestDecks.h"
+#include "TestMain.h"
 #include "VistralQueries.h"
 
 #include <QSqlRecord>
@@ -288,3 +289,5 @@ void VistralQueriesTest::textureMap()
     QCOMPARE(loadTextureMap(kUnknownDeck, pageId, entries), -4);
     QVERIFY(entries.empty());
 }
+
+TESSARY_REGISTER_TEST(VistralQueriesTest);

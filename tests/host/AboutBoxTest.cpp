@@ -5,6 +5,7 @@
 #include "CollectionRegistry.h"
 #include "InterfaceFonts.h"
 #include "StateStore.h"
+#include "TestMain.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -111,3 +112,5 @@ void AboutBoxTest::windowsShareOneIcon()
     QVERIFY(firstIcon != 0);
     QCOMPARE(second.windowIcon().cacheKey(), firstIcon);
 }
+
+TESSARY_REGISTER_TEST(AboutBoxTest);

@@ -5,6 +5,7 @@
 #include "HelpPage.h"
 #include "ModuleValues.h"
 #include "TestDecks.h"
+#include "TestMain.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -69,3 +70,5 @@ void HelpPagesTest::pageNextToTheProgram()
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(page));
     QVERIFY(file.readAll().contains(QStringLiteral("<html lang=\"%1\">").arg(language).toUtf8()));
 }
+
+TESSARY_REGISTER_TEST(HelpPagesTest);

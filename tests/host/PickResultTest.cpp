@@ -1,6 +1,7 @@
 #include "PickResultTest.h"
 
 #include "PickResult.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -97,3 +98,5 @@ void PickResultTest::longNamesAreCut()
     QVERIFY(QString::fromUtf8(stored).toUtf8() == stored); // still valid UTF-8
     QCOMPARE(result.names[1][0], '\x5A'); // nothing beyond the slot
 }
+
+TESSARY_REGISTER_TEST(PickResultTest);

@@ -2,6 +2,7 @@
 
 #include "HostPlatform.h"
 #include "QWinWidget.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -222,3 +223,5 @@ void QWinWidgetTest::hostStandInGoesWithTheWidget()
     QVERIFY(isViewable(m_connection, m_host));
     QCOMPARE(Corvane::findHostWindow(), WId(m_host));
 }
+
+TESSARY_REGISTER_TEST(QWinWidgetTest);

@@ -5,6 +5,7 @@
 #include "HostStartup.h"
 #include "ModuleValues.h"
 #include "StateStore.h"
+#include "TestMain.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,3 +88,5 @@ void StartupTest::hostFoldersFromCommonDataFolder()
     setProgramDataFolder(QString());
     setDatabaseFolder(QString());
 }
+
+TESSARY_REGISTER_TEST(StartupTest);

@@ -1,4 +1,3 @@
-#include "QWinWidgetTest.h"
 #include "TestMain.h"
 
 #include <QApplication>
@@ -9,5 +8,5 @@ int main(int argc, char **argv)
     Corvane::Test::prepareEnvironment();
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
-    return Corvane::Test::runTests<QWinWidgetTest>(argc, argv);
+    return Corvane::Test::runRegisteredTests(argc, argv);
 }

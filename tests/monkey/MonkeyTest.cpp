@@ -11,6 +11,7 @@
 #include "MainWidget.h"
 #include "ModuleValues.h"
 #include "StateStore.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -462,3 +463,5 @@ void MonkeyTest::randomActionsKeepStateInRange()
     std::signal(SIGABRT, SIG_DFL);
     std::signal(SIGFPE, SIG_DFL);
 }
+
+TESSARY_REGISTER_TEST(MonkeyTest);

@@ -1,6 +1,5 @@
-#include "MonkeyTest.h"
 #include "TestMain.h"
 
 #include <QApplication>
 
-TESSARY_TEST_MAIN(QApplication, MonkeyTest)
+TESSARY_TEST_MAIN(QApplication)

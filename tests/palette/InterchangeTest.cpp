@@ -10,6 +10,7 @@
 #include "PaletteInterchange.h"
 #include "PaletteModel.h"
 #include "StatusCodes.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -458,3 +459,5 @@ void InterchangeTest::importMatchesNearestChips()
              int(DB::StatusUnknownCollection));
     QVERIFY(matches.isEmpty());
 }
+
+TESSARY_REGISTER_TEST(InterchangeTest);

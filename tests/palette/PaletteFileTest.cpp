@@ -3,6 +3,7 @@
 #include "PaletteDecks.h"
 #include "PaletteModel.h"
 #include "PaletteReader.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -493,3 +494,5 @@ void PaletteFileTest::failedSaveIntoReadOnlyFolder()
     QVERIFY(palette.saveTo(PaletteFileFormat(format), path));
     QVERIFY(readAll(path).startsWith(kBom));
 }
+
+TESSARY_REGISTER_TEST(PaletteFileTest);

@@ -3,6 +3,7 @@
 #include "CollectionSettings.h"
 #include "PaletteDecks.h"
 #include "PaletteModel.h"
+#include "TestMain.h"
 
 #include <QSettings>
 #include <QTest>
@@ -234,3 +235,5 @@ void PaletteModelTest::eraseAndClear()
     QCOMPARE(storedValue(decks.store, "MyPaletteDescription").toString(), QString());
     QVERIFY(storedValue(decks.store, "MyPaletteDescription").isValid());
 }
+
+TESSARY_REGISTER_TEST(PaletteModelTest);

@@ -1,8 +1,5 @@
-#include "InterchangeTest.h"
-#include "PaletteFileTest.h"
-#include "PaletteModelTest.h"
 #include "TestMain.h"
 
 #include <QCoreApplication>
 
-TESSARY_TEST_MAIN(QCoreApplication, PaletteModelTest, PaletteFileTest, InterchangeTest)
+TESSARY_TEST_MAIN(QCoreApplication)

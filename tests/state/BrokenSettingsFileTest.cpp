@@ -1,6 +1,7 @@
 #include "BrokenSettingsFileTest.h"
 
 #include "StateStore.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,3 +131,5 @@ void BrokenSettingsFileTest::unwritableFolder()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("not a folder"));
 }
+
+TESSARY_REGISTER_TEST(BrokenSettingsFileTest);

@@ -6,6 +6,7 @@
 #include "Navigator.h"
 #include "StatusCodes.h"
 #include "TestDecks.h"
+#include "TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -663,3 +664,5 @@ void NavigatorTest::lookUp()
         QCOMPARE(result.candidates.at(i).code(), candidates.at(i));
     QCOMPARE(read, labsRead);
 }
+
+TESSARY_REGISTER_TEST(NavigatorTest);

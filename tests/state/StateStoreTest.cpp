@@ -1,6 +1,7 @@
 #include "StateStoreTest.h"
 
 #include "StateStore.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -255,3 +256,5 @@ void StateStoreTest::lastUsedCollectionIsCached()
     QCOMPARE(StateStore(store.fileName()).uuidOfLastUsedCollection(), kCollection);
     QVERIFY(other.uuidOfLastUsedCollection().isNull());
 }
+
+TESSARY_REGISTER_TEST(StateStoreTest);

@@ -4,6 +4,7 @@
 #include "HelpButton.h"
 #include "ImageButton.h"
 #include "TaskButton.h"
+#include "TestMain.h"
 
 #include <QGraphicsEffect>
 #include <QTest>
@@ -140,3 +141,5 @@ void ButtonsTest::taskButtonColors()
     if (fill.isValid())
         QCOMPARE(image.pixelColor(button->width() / 2, 4).rgb(), fill.rgb());
 }
+
+TESSARY_REGISTER_TEST(ButtonsTest);

@@ -2,6 +2,7 @@
 
 #include "CollectionFixture.h"
 #include "InterfaceFonts.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -82,6 +83,8 @@ void InterfaceFontsTest::sizeStepsFromTheme()
                     {"ITEM_KEY", "list.of.preferred.font.faces"},
                     {"ITEM_DATA", QByteArray("No Such Family,12;DejaVu Sans,9")}});
     fixture.activate();
+    // The family is chosen once per process; a test that ran before may have chosen it.
+    forgetInterfaceFont();
 
     QCOMPARE(interfaceFontFamily(), QStringLiteral("DejaVu Sans"));
     const QList<int> expected = {7, 8, 9, 10, 11};
@@ -94,4 +97,7 @@ void InterfaceFontsTest::sizeStepsFromTheme()
     QCOMPARE(normalFont().weight(), QFont::Normal);
     QCOMPARE(boldFont(4), boldFont(4));
     QCOMPARE(boldFont(4).family(), QStringLiteral("DejaVu Sans"));
+    forgetInterfaceFont();
 }
+
+TESSARY_REGISTER_TEST(InterfaceFontsTest);

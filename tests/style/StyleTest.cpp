@@ -1,5 +1,6 @@
 #include "StyleTest.h"
 
+#include "TestMain.h"
 #include "VeltraCustomStyle.h"
 
 #include <QApplication>
@@ -181,3 +182,5 @@ void StyleTest::sliderWithImages()
     option.sliderPosition = 7;
     QCOMPARE(style.subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle).left(), 0);
 }
+
+TESSARY_REGISTER_TEST(StyleTest);

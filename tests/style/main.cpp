@@ -1,8 +1,5 @@
-#include "ButtonsTest.h"
-#include "InterfaceFontsTest.h"
-#include "StyleTest.h"
 #include "TestMain.h"
 
 #include <QApplication>
 
-TESSARY_TEST_MAIN(QApplication, InterfaceFontsTest, StyleTest, ButtonsTest)
+TESSARY_TEST_MAIN(QApplication)

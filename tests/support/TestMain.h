@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -40,19 +42,70 @@ template<typename Test> int runTest(int argc, char **argv)
     return QTest::qExec(&test, int(arguments.size()) - 1, arguments.data());
 }
 
-// Runs every test object in turn; the exit status counts the failed ones.
-template<typename... Tests> int runTests(int argc, char **argv)
+// The test classes of an executable: each test source registers its class with
+// TESSARY_REGISTER_TEST, and the executable's main runs them all.
+struct RegisteredTest
 {
-    return (0 + ... + runTest<Tests>(argc, argv));
+    const char *name;
+    int (*run)(int argc, char **argv);
+};
+
+inline std::vector<RegisteredTest> &registeredTests()
+{
+    static std::vector<RegisteredTest> tests;
+    return tests;
+}
+
+struct TestRegistration
+{
+    TestRegistration(const char *name, int (*run)(int, char **))
+    {
+        registeredTests().push_back({name, run});
+    }
+};
+
+// Runs the registered classes in the order of their names; the exit status counts the failed
+// ones. A first argument that names a class ("SearchWidgetTest", or "SearchWidgetTest::layout"
+// for one function) runs that class alone, with the function and the other arguments.
+inline int runRegisteredTests(int argc, char **argv)
+{
+    std::vector<RegisteredTest> tests = registeredTests();
+    std::sort(tests.begin(), tests.end(),
+              [](const RegisteredTest &left, const RegisteredTest &right) {
+                  return std::strcmp(left.name, right.name) < 0;
+              });
+    const QByteArray first = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    const QByteArray className
+        = first.left(first.indexOf("::") < 0 ? first.size() : first.indexOf("::"));
+    for (const RegisteredTest &test : tests) {
+        if (className != test.name)
+            continue;
+        std::vector<char *> arguments(argv, argv + argc);
+        QByteArray function = first.mid(className.size() + 2);
+        if (function.isEmpty())
+            arguments.erase(arguments.begin() + 1);
+        else
+            arguments[1] = function.data();
+        return test.run(int(arguments.size()), arguments.data());
+    }
+    int failed = 0;
+    for (const RegisteredTest &test : tests)
+        failed += test.run(argc, argv);
+    return failed;
 }
 
 } // namespace Corvane::Test
 
-// main() for a test executable running the listed QObject test classes under `App`.
-#define TESSARY_TEST_MAIN(App, ...)                                                                \
+// Registers a QObject test class of this executable; put it in the class's source file.
+#define TESSARY_REGISTER_TEST(TestClass)                                                           \
+    static const Corvane::Test::TestRegistration tessaryRegistration##TestClass(                   \
+        #TestClass, &Corvane::Test::runTest<TestClass>)
+
+// main() for a test executable running its registered test classes under `App`.
+#define TESSARY_TEST_MAIN(App)                                                                     \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
         Corvane::Test::prepareEnvironment();                                                       \
         App application(argc, argv);                                                               \
-        return Corvane::Test::runTests<__VA_ARGS__>(argc, argv);                                   \
+        return Corvane::Test::runRegisteredTests(argc, argv);                                      \
     }

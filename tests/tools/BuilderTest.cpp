@@ -7,6 +7,7 @@
 #include "DemoCollections.h"
 #include "HalvornProcess.h"
 #include "ModuleValues.h"
+#include "TestMain.h"
 #include "ThemeImages.h"
 
 #include <QDir>
@@ -793,3 +794,5 @@ void BuilderTest::demoCommandListsCollections()
         names << line.section('\t', 4, 4);
     QCOMPARE(names, QStringList({"Tessary Classic", "Tessary Duvalin", "Nordlys"}));
 }
+
+TESSARY_REGISTER_TEST(BuilderTest);

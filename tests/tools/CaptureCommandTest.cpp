@@ -4,6 +4,7 @@
 #include "CollectionFixture.h"
 #include "ColorMath.h"
 #include "HalvornProcess.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -198,3 +199,5 @@ void CaptureCommandTest::demoFolder()
     QCOMPARE(dialog.width(), 320);
     QVERIFY2(dialog.height() > 200, qPrintable(QString::number(dialog.height())));
 }
+
+TESSARY_REGISTER_TEST(CaptureCommandTest);

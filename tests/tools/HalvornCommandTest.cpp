@@ -3,6 +3,7 @@
 #include "CollectionFixture.h"
 #include "HalvornProcess.h"
 #include "StateStore.h"
+#include "TestMain.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -284,3 +285,5 @@ void HalvornCommandTest::searchWithoutCollections()
         QVERIFY(result.out.isEmpty());
     }
 }
+
+TESSARY_REGISTER_TEST(HalvornCommandTest);

@@ -3,6 +3,7 @@
 #include "CollectionFixture.h"
 #include "ColorMath.h"
 #include "HalvornProcess.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -160,3 +161,5 @@ void NearestCommandTest::noCollections()
     QVERIFY2(result.err.contains(QStringLiteral("no collection found")), qPrintable(result.err));
     QVERIFY(result.out.isEmpty());
 }
+
+TESSARY_REGISTER_TEST(NearestCommandTest);

@@ -3,6 +3,7 @@
 #include "CollectionFixture.h"
 #include "ColorMath.h"
 #include "HalvornProcess.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -339,3 +340,5 @@ void PaletteCommandTest::importCountsColoursLeftOut()
     else
         QVERIFY2(result.err.contains(warning), qPrintable(result.err));
 }
+
+TESSARY_REGISTER_TEST(PaletteCommandTest);

@@ -6,6 +6,7 @@
 #include "MainWidget.h"
 #include "StateStore.h"
 #include "TestDecks.h"
+#include "TestMain.h"
 #include "WidgetDeck.h"
 
 #include <QDialog>
@@ -106,3 +107,5 @@ void BrokenCollectionWidgetTest::brokenCollectionSelected()
     QCOMPARE(StateStore().uuidOfLastUsedCollection(), WidgetDeck::duvalin);
     QVERIFY(middleCardShows(main, QStringLiteral("D")));
 }
+
+TESSARY_REGISTER_TEST(BrokenCollectionWidgetTest);

@@ -3,6 +3,7 @@
 #include "CapsureSelectDialog.h"
 #include "SelectNearestColorDialog.h"
 #include "TaskButton.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -381,3 +382,5 @@ void CaptureDialogsTest::captureEmptyList()
     keepShot(image, QStringLiteral("capture-select-empty"));
     QCOMPARE(image.pixelColor(dialog.swatch()->geometry().center()), kGround);
 }
+
+TESSARY_REGISTER_TEST(CaptureDialogsTest);

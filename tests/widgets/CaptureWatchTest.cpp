@@ -9,6 +9,7 @@
 #include "StateStore.h"
 #include "TaskButton.h"
 #include "TestDecks.h"
+#include "TestMain.h"
 #include "WidgetDeck.h"
 
 #include <QComboBox>
@@ -256,3 +257,5 @@ void CaptureWatchTest::fileGoneBeforeImport()
     QVERIFY(answer.answered());
     QCOMPARE(navigation(WidgetDeck::normal), (QList<int> {1, 1, 2}));
 }
+
+TESSARY_REGISTER_TEST(CaptureWatchTest);

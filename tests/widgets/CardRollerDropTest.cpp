@@ -8,6 +8,7 @@
 #include "MainWidget.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
+#include "TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -159,3 +160,5 @@ void CardRollerDropTest::dropColor()
     m_deck.fixture.exec(kDeckFile, QStringLiteral("DELETE FROM SETTING WHERE NAME = ?"),
                         {kDeltaIntervals});
 }
+
+TESSARY_REGISTER_TEST(CardRollerDropTest);

@@ -6,6 +6,7 @@
 #include "DropEvents.h"
 #include "MainWidget.h"
 #include "StateStore.h"
+#include "TestMain.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -279,3 +280,5 @@ void CardRollerKeyboardTest::ownChipsKeepTheirPayload()
     QCOMPARE(StateStore().pageIndex(WidgetDeck::normal), 3);
     QCOMPARE(StateStore().rowIndex(WidgetDeck::normal), 2);
 }
+
+TESSARY_REGISTER_TEST(CardRollerKeyboardTest);

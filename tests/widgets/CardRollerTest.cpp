@@ -4,6 +4,7 @@
 #include "MainWidget.h"
 #include "RectCorners.h"
 #include "StateStore.h"
+#include "TestMain.h"
 #include "WidgetDeck.h"
 
 #include <QApplication>
@@ -242,3 +243,5 @@ void CardRollerTest::wheel()
     QCOMPARE(rolls.count(), 1);
     QCOMPARE(int(rolls.first().first().value<Direction>()), direction);
 }
+
+TESSARY_REGISTER_TEST(CardRollerTest);

@@ -4,6 +4,7 @@
 #include "DropEvents.h"
 #include "MainWidget.h"
 #include "StateStore.h"
+#include "TestMain.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -73,3 +74,5 @@ void ChipArrivalTest::wheelFollowsTheChip()
     QCOMPARE(store.pageIndex(WidgetDeck::normal), 2);
     QCOMPARE(store.rowIndex(WidgetDeck::normal), 3);
 }
+
+TESSARY_REGISTER_TEST(ChipArrivalTest);

@@ -1,6 +1,7 @@
 #include "ChipStripTest.h"
 
 #include "ChipStrip.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QTest>
@@ -76,3 +77,5 @@ void ChipStripTest::dragStart()
         QCOMPARE(start.reached(press + move), reached);
     }
 }
+
+TESSARY_REGISTER_TEST(ChipStripTest);

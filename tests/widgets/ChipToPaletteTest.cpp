@@ -14,6 +14,7 @@
 #include "SelectNearestColorDialog.h"
 #include "StateStore.h"
 #include "TabPageHelpers.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QMimeData>
@@ -421,3 +422,5 @@ void ChipToPaletteTest::insertFromNearestDialog()
     QCOMPARE(main.myPalette()->rowIdAt(QPoint(0, 0)), framed);
     QVERIFY(!main.myPalette()->model().hasChip(QPoint(1, 0)));
 }
+
+TESSARY_REGISTER_TEST(ChipToPaletteTest);

@@ -5,6 +5,7 @@
 #include "DropDownButton.h"
 #include "ImageButton.h"
 #include "StateStore.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -281,3 +282,5 @@ void CollectionSelectTest::captureButton()
     bar.selector->capsureFileChanged(folder.filePath(QStringLiteral("gone.cxf")));
     QVERIFY(bar.selector->captureButton()->isHidden());
 }
+
+TESSARY_REGISTER_TEST(CollectionSelectTest);

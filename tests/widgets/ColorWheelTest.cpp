@@ -4,6 +4,7 @@
 #include "CollectionSettings.h"
 #include "ColorWheelWidget.h"
 #include "StateStore.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -212,3 +213,5 @@ void ColorWheelTest::pointer()
              QColor(Qt::white));
     QCOMPARE(image.pixelColor(wheel.pointAt(48.0, wheel.segmentAngle(3)).toPoint()), background);
 }
+
+TESSARY_REGISTER_TEST(ColorWheelTest);

@@ -18,6 +18,7 @@
 #include "TabBarWidget.h"
 #include "TaskButton.h"
 #include "TestDecks.h"
+#include "TestMain.h"
 #include "TexturesWidget.h"
 
 #include <QApplication>
@@ -268,3 +269,5 @@ void FocusStopsTest::tabOrder()
         std::reverse(expected.begin(), expected.end());
     QCOMPARE(visited.join(QStringLiteral(", ")), expected.join(QStringLiteral(", ")));
 }
+
+TESSARY_REGISTER_TEST(FocusStopsTest);

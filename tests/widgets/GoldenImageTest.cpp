@@ -21,6 +21,7 @@
 #include "StateStore.h"
 #include "StatusCodes.h"
 #include "TestDecks.h"
+#include "TestMain.h"
 #include "TexturesViewport.h"
 #include "TexturesWidget.h"
 
@@ -468,3 +469,5 @@ void GoldenImageTest::textures()
     }
     compareWithGolden(window, QString::fromLatin1(QTest::currentDataTag()));
 }
+
+TESSARY_REGISTER_TEST(GoldenImageTest);

@@ -19,6 +19,7 @@
 #include "StateStore.h"
 #include "TabBarWidget.h"
 #include "TaskButton.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -630,3 +631,5 @@ void MainWidgetTest::captureChoice()
     QCOMPARE(StateStore().uuidOfLastUsedCollection(), WidgetDeck::duvalin);
     QCOMPARE(Navigation::stored(WidgetDeck::duvalin), (Navigation {2, 2, 2, MoodAll, false}));
 }
+
+TESSARY_REGISTER_TEST(MainWidgetTest);

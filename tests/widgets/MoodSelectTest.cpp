@@ -4,6 +4,7 @@
 #include "InterfaceFonts.h"
 #include "MoodSelectWidget.h"
 #include "StateStore.h"
+#include "TestMain.h"
 
 #include <QHash>
 #include <QSignalSpy>
@@ -270,3 +271,5 @@ void MoodSelectTest::switchesShowTheirState()
     QCOMPARE(image.pixelColor(panel.tickRect(label).center()) == QColor(Qt::white), on);
     QCOMPARE(boxEdge == QColor(188, 188, 188), !on);
 }
+
+TESSARY_REGISTER_TEST(MoodSelectTest);

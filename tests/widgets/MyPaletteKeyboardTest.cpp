@@ -6,6 +6,7 @@
 #include "PaletteDriving.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
+#include "TestMain.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -207,3 +208,5 @@ void MyPaletteKeyboardTest::paste()
     QVERIFY(palette->isEmpty());
     QCOMPARE(StateStore().myPaletteEntry(palette->currentCell()).rowId, qint64(-1));
 }
+
+TESSARY_REGISTER_TEST(MyPaletteKeyboardTest);

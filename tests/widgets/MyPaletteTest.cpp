@@ -12,6 +12,7 @@
 #include "StateStore.h"
 #include "StatusCodes.h"
 #include "TaskButton.h"
+#include "TestMain.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -784,3 +785,5 @@ void MyPaletteTest::saveDialogFilters()
     QCOMPARE(chosenSaveFormat(names.paletteFileFilter, names.textFileFilter, textAllowed),
              XmlPalette);
 }
+
+TESSARY_REGISTER_TEST(MyPaletteTest);

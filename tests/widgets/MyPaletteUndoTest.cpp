@@ -8,6 +8,7 @@
 #include "MyPaletteWidget.h"
 #include "PaletteDriving.h"
 #include "StateStore.h"
+#include "TestMain.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -363,3 +364,5 @@ void MyPaletteUndoTest::focusMark()
     QTRY_VERIFY(!marked->hasFocus());
     QCOMPARE(marked->grab().toImage(), unfocused);
 }
+
+TESSARY_REGISTER_TEST(MyPaletteUndoTest);

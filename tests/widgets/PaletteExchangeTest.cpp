@@ -12,6 +12,7 @@
 #include "StatusCodes.h"
 #include "TaskButton.h"
 #include "TestDecks.h"
+#include "TestMain.h"
 #include "WidgetDeck.h"
 
 #include <QAction>
@@ -400,3 +401,5 @@ void PaletteExchangeTest::textsFollowTheCollection()
     QVERIFY(filters.contains(QStringLiteral("GIMP-palett (*.gpl)")));
     QCOMPARE(clearButtons(), (QStringList {QStringLiteral("Ja"), QStringLiteral("Nei")}));
 }
+
+TESSARY_REGISTER_TEST(PaletteExchangeTest);

@@ -4,6 +4,7 @@
 #include "CollectionSettings.h"
 #include "SchemeChipBuilder.h"
 #include "StatusCodes.h"
+#include "TestMain.h"
 
 #include <QSet>
 #include <QTest>
@@ -209,3 +210,5 @@ void SchemeChipBuilderTest::areaChange()
     QCOMPARE(builder.build(firstChip(Harmonic), wider).chips.rects(), expected);
     QCOMPARE(builder.chips().chips.rects(), expected);
 }
+
+TESSARY_REGISTER_TEST(SchemeChipBuilderTest);

@@ -2,6 +2,7 @@
 
 #include "RollButton.h"
 #include "SearchWidget.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -271,3 +272,5 @@ void SearchWidgetTest::layout()
     QCOMPARE(edit.right(), backward.left() - 15);
     QCOMPARE(edit.top(), (26 - edit.height()) / 2);
 }
+
+TESSARY_REGISTER_TEST(SearchWidgetTest);

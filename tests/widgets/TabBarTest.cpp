@@ -4,6 +4,7 @@
 #include "InterfaceFonts.h"
 #include "StateStore.h"
 #include "TabBarWidget.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -177,3 +178,5 @@ void TabBarTest::clicks()
     QCOMPARE(spy.at(0).first().value<TabBarPage>(), PageOfColorSchemes);
     QCOMPARE(spy.at(1).first().value<TabBarPage>(), PageOfProducts);
 }
+
+TESSARY_REGISTER_TEST(TabBarTest);

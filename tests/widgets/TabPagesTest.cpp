@@ -12,6 +12,7 @@
 #include "MainWidget.h"
 #include "ProductsWidget.h"
 #include "StateStore.h"
+#include "TestMain.h"
 #include "TexturesViewport.h"
 #include "TexturesWidget.h"
 
@@ -1072,3 +1073,5 @@ void TabPagesTest::textureChoice()
     QCOMPARE(content->chosenTexture(), qint64(-1));
     QVERIFY(content->chosenRect().isNull());
 }
+
+TESSARY_REGISTER_TEST(TabPagesTest);

@@ -1,0 +1,194 @@
+#include "NearestChipsTest.h"
+
+#include "CardQueries.h"
+#include "CollectionRegistry.h"
+#include "CollectionSettings.h"
+#include "ColorMath.h"
+#include "NearestChips.h"
+#include "StatusCodes.h"
+#include "TestDecks.h"
+#include "TestMain.h"
+
+#include <QTest>
+
+using namespace Corvane;
+using namespace Corvane::Test;
+
+namespace {
+
+// Deck C is a collection of the same file that is not enabled.
+const QUuid kDeckC = QUuid::fromString(QStringLiteral("{dddddddd-0000-4000-8000-000000000004}"));
+constexpr double kFirstInterval = 3.0;
+
+struct Chip
+{
+    qint64 collection;
+    const char *code;
+    QColor color;
+};
+
+// The chips' CIELAB values are those of their colours, as in a real collection.
+const Chip kChips[] = {
+    {1, "A-1", QColor(200, 30, 30)},  {1, "A-2", QColor(30, 160, 60)},
+    {1, "A-3", QColor(40, 60, 200)},  {2, "B-1", QColor(120, 120, 120)},
+    {2, "B-2", QColor(210, 190, 40)}, {3, "C-1", QColor(90, 20, 110)},
+};
+
+QVector<DB::LabEntry> labEntriesOf(const QUuid &collection)
+{
+    QVector<DB::LabEntry> entries;
+    if (DB::loadLabEntries(collection, entries) != DB::StatusOk)
+        qFatal("no CIELAB values");
+    return entries;
+}
+
+// "code@deck" of a chip of decks A to C, as the tables name the expected chips.
+QString nameOf(const QUuid &collection, const DB::ColorEntry &chip)
+{
+    const QString deck = collection == kDeckA ? QStringLiteral("A")
+        : collection == kDeckB                ? QStringLiteral("B")
+                                              : QStringLiteral("?");
+    return chip.code() + QLatin1Char('@') + deck;
+}
+
+} // namespace
+
+void NearestChipsTest::initTestCase()
+{
+    m_fixture = std::make_unique<CollectionFixture>();
+    createDecks(*m_fixture);
+    m_fixture->addCollection(kDeckFile, 3, kDeckC.toString(), QStringLiteral("C"),
+                             QStringLiteral("Deck C"), 3, 0);
+    m_fixture->addSetting(kDeckFile, 1, QStringLiteral("cie2000.delta.intervals"),
+                          QStringLiteral("%1,6").arg(kFirstInterval));
+    for (qint64 collection : {1, 2, 3}) {
+        const qint64 pageId = m_fixture->addPage(kDeckFile, collection, 1, 1);
+        int rowIndex = 1;
+        for (const Chip &chip : kChips) {
+            if (chip.collection != collection)
+                continue;
+            const DB::LabEntry lab = labFromColor(chip.color);
+            m_fixture->addRow(kDeckFile, collection, pageId, rowIndex++, chip.color,
+                              {{QStringLiteral("CODE"), QString::fromLatin1(chip.code)},
+                               {QStringLiteral("L"), lab.l},
+                               {QStringLiteral("A"), lab.a},
+                               {QStringLiteral("B"), lab.b}});
+        }
+    }
+    m_fixture->activate();
+    DB::ensureCollections();
+    CollectionSettings::setCurrentCollection(kDeckA);
+}
+
+void NearestChipsTest::cleanupTestCase()
+{
+    resetEngineState();
+    m_fixture.reset();
+}
+
+void NearestChipsTest::nearestChips_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("withMissingRow");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("the nearest chip")
+        << QColor(40, 150, 70) << 1 << false << QStringList {"A-2"} << 0;
+    QTest::newRow("nearest first")
+        << QColor(190, 40, 60) << 3 << false << QStringList {"A-1", "A-3", "A-2"} << 0;
+    QTest::newRow("more places than chips")
+        << QColor(190, 40, 60) << 5 << false << QStringList {"A-1", "A-3", "A-2"} << 0;
+    QTest::newRow("no place") << QColor(190, 40, 60) << 0 << false << QStringList() << 0;
+    // A CIELAB value whose row is gone keeps its place, empty, and the failure is reported.
+    QTest::newRow("a row that does not load")
+        << QColor(30, 160, 60) << 3 << true << QStringList {"A-2", "", "A-3"} << -1;
+}
+
+// The chips come from the collection searched, each with its difference to the colour.
+void NearestChipsTest::nearestChips()
+{
+    QFETCH(QColor, color);
+    QFETCH(int, count);
+    QFETCH(bool, withMissingRow);
+    QFETCH(QStringList, codes);
+    QFETCH(int, status);
+
+    QVector<DB::LabEntry> entries = labEntriesOf(kDeckA);
+    if (withMissingRow)
+        entries.append({labFromColor(color).l, labFromColor(color).a, labFromColor(color).b, 9999});
+    QVector<ChipMatch> matches {ChipMatch()};
+    QCOMPARE(Corvane::nearestChips(kDeckA, entries, labFromColor(color), count, matches), status);
+    QStringList found;
+    double previous = 0.0;
+    for (const ChipMatch &match : std::as_const(matches)) {
+        found << match.chip.code();
+        QVERIFY(match.deltaE >= previous);
+        previous = match.deltaE;
+        QCOMPARE(match.loaded, !match.chip.code().isEmpty());
+        if (!match.loaded)
+            continue;
+        QCOMPARE(match.deltaE, deltaE2000(labFromColor(color), labFromColor(match.chip.color())));
+        QCOMPARE(DB::collectionUuidForDbId(match.chip.collectionId), kDeckA);
+    }
+    QCOMPARE(found, codes);
+}
+
+void NearestChipsTest::chipForColor_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<bool>("withLabEntries");
+    QTest::addColumn<QString>("found");
+
+    const QColor nearA2(33, 157, 63); // within the first interval of A-2
+    const QColor farFromAll(250, 250, 250);
+    QTest::newRow("a code before the colour") << nearA2 << QStringList {"B-2"} << true << "B-2@B";
+    QTest::newRow("the second name as the code")
+        << nearA2 << QStringList {"X-9", "b-1"} << true << "B-1@B";
+    QTest::newRow("empty names are passed over")
+        << QColor(120, 120, 120) << QStringList {"", ""} << true << "B-1@B";
+    QTest::newRow("unknown code: exactly the colour in any enabled collection")
+        << QColor(210, 190, 40) << QStringList {"X-9"} << true << "B-2@B";
+    QTest::newRow("no code of a disabled collection")
+        << nearA2 << QStringList {"C-1"} << true << "A-2@A";
+    QTest::newRow("no colour of a disabled collection")
+        << QColor(90, 20, 110) << QStringList() << true << QString();
+    QTest::newRow("the nearest chip within the first interval")
+        << nearA2 << QStringList() << true << "A-2@A";
+    QTest::newRow("the nearest chip beyond it") << farFromAll << QStringList() << true << QString();
+    // The nearest chip is sought in the collection on show only.
+    QTest::newRow("near a chip of another collection")
+        << QColor(122, 119, 121) << QStringList() << true << QString();
+    QTest::newRow("without CIELAB values no nearest chip")
+        << nearA2 << QStringList() << false << QString();
+}
+
+void NearestChipsTest::chipForColor()
+{
+    QFETCH(QColor, color);
+    QFETCH(QStringList, codes);
+    QFETCH(bool, withLabEntries);
+    QFETCH(QString, found);
+
+    const QVector<DB::LabEntry> entries = labEntriesOf(kDeckA);
+    int reads = 0;
+    LabEntriesSource source;
+    if (withLabEntries) {
+        source = [&]() -> const QVector<DB::LabEntry> & {
+            ++reads;
+            return entries;
+        };
+    }
+    QUuid collection;
+    DB::ColorEntry chip;
+    const bool ok = Corvane::chipForColor(color, codes, kDeckA, source, collection, chip);
+    QCOMPARE(ok ? nameOf(collection, chip) : QString(), found);
+    // The CIELAB values are read only when neither a code nor the exact colour finds a chip.
+    const bool outright = ok && collection == kDeckB;
+    if (outright)
+        QCOMPARE(reads, 0);
+}
+
+TESSARY_REGISTER_TEST(NearestChipsTest);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "CollectionFixture.h"
+
+#include <QObject>
+
+#include <memory>
+
+class NearestChipsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void nearestChips_data();
+    void nearestChips();
+    void chipForColor_data();
+    void chipForColor();
+
+private:
+    std::unique_ptr<Corvane::Test::CollectionFixture> m_fixture;
+};

@@ -3,6 +3,7 @@
 #include "CardQueries.h"
 #include "CollectionSettings.h"
 #include "ColorMath.h"
+#include "NearestChips.h"
 #include "PaletteInterchange.h"
 #include "PaletteModel.h"
 #include "StatusCodes.h"
@@ -21,13 +22,15 @@ int matchSwatches(const QUuid &collection, const QVector<PaletteSwatch> &swatche
         return DB::StatusFailed;
     QVector<SwatchMatch> matches;
     for (const PaletteSwatch &swatch : swatches) {
-        QVector<NearestMatch> nearest;
-        findNearestColors(labFromColor(swatch.color), candidates, nearest, 1);
+        QVector<ChipMatch> nearest;
+        if (nearestChips(collection, candidates, labFromColor(swatch.color), 1, nearest)
+                != DB::StatusOk
+            || nearest.isEmpty())
+            return DB::StatusFailed;
         SwatchMatch match;
         match.swatch = swatch;
+        match.chip = nearest.first().chip;
         match.deltaE = nearest.first().deltaE;
-        if (DB::loadRowById(collection, nearest.first().rowId, match.chip) != DB::StatusOk)
-            return DB::StatusFailed;
         matches.append(match);
     }
     out = matches;

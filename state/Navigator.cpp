@@ -6,6 +6,7 @@
 #include "ColorMath.h"
 #include "ColorPage.h"
 #include "LogCategories.h"
+#include "NearestChips.h"
 #include "SearchQueries.h"
 #include "StatusCodes.h"
 
@@ -269,18 +270,18 @@ ChipLookup Navigator::lookUp(const QColor &color, const LabEntriesSource &labEnt
         return result;
     }
 
-    QVector<NearestMatch> matches;
-    findNearestColors(labFromColor(color), labEntries(), matches, kNearestCandidates);
+    QVector<ChipMatch> matches;
+    nearestChips(current, labEntries(), labFromColor(color), kNearestCandidates, matches);
     if (matches.isEmpty())
         return result;
     if (matches.first().deltaE < kExactMatchDelta || matches.size() == 1) {
-        result.found = DB::loadRowById(current, matches.first().rowId, result.chip) == DB::StatusOk;
+        result.found = matches.first().loaded;
+        result.chip = matches.first().chip;
         return result;
     }
-    for (const NearestMatch &match : std::as_const(matches)) {
-        DB::ColorEntry chip;
-        if (DB::loadRowById(current, match.rowId, chip) == DB::StatusOk)
-            result.candidates.append(chip);
+    for (const ChipMatch &match : std::as_const(matches)) {
+        if (match.loaded)
+            result.candidates.append(match.chip);
     }
     result.needsChoice = !result.candidates.isEmpty();
     return result;

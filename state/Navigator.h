@@ -3,13 +3,12 @@
 #include "ColorEntry.h"
 #include "Enums.h"
 #include "LabEntry.h"
+#include "NearestChips.h"
 #include "StateStore.h"
 
 #include <QObject>
 #include <QUuid>
 #include <QVector>
-
-#include <functional>
 
 class QColor;
 
@@ -42,7 +41,7 @@ class Navigator : public QObject
 
 public:
     // The chips of the collection on show with their CIELAB values, read when first needed.
-    using LabEntriesSource = std::function<const QVector<DB::LabEntry> &()>;
+    using LabEntriesSource = Corvane::LabEntriesSource;
 
     explicit Navigator(const StateStore &store = StateStore(), QObject *parent = nullptr);
 

@@ -5,6 +5,7 @@
 #include "CollectionSettings.h"
 #include "ColorMath.h"
 #include "LogCategories.h"
+#include "NearestChips.h"
 #include "RectCorners.h"
 #include "SchemeQueries.h"
 #include "StatusCodes.h"
@@ -80,17 +81,18 @@ bool SchemeChipBuilder::locateInSchemeCollection(SchemeKey &key) const
 {
     DB::ColorEntry chip;
     QVector<DB::LabEntry> labEntries;
-    QVector<NearestMatch> matches;
-    DB::ColorEntry found;
+    QVector<ChipMatch> matches;
     DB::ColorPage card;
     if (DB::loadRowAt(key.collection, key.pageIndex, key.rowIndex, chip) != DB::StatusOk
         || DB::loadLabEntries(m_schemeCollection, labEntries) != DB::StatusOk)
         return false;
-    findNearestColors(labFromColor(QColor(chip.red, chip.green, chip.blue)), labEntries, matches,
-                      1);
-    if (matches.isEmpty()
-        || DB::loadRowById(m_schemeCollection, matches.first().rowId, found) != DB::StatusOk
-        || DB::loadPageById(m_schemeCollection, found.pageId, true, card) != DB::StatusOk)
+    if (nearestChips(m_schemeCollection, labEntries,
+                     labFromColor(QColor(chip.red, chip.green, chip.blue)), 1, matches)
+            != DB::StatusOk
+        || matches.isEmpty())
+        return false;
+    const DB::ColorEntry &found = matches.first().chip;
+    if (DB::loadPageById(m_schemeCollection, found.pageId, true, card) != DB::StatusOk)
         return false;
     key.collection = m_schemeCollection;
     key.pageIndex = card.pageIndex;

@@ -4,6 +4,7 @@
 #include "ColorMath.h"
 #include "CommandLine.h"
 #include "Commands.h"
+#include "NearestChips.h"
 #include "StatusCodes.h"
 
 #include <QRegularExpression>
@@ -101,16 +102,21 @@ int runNearest(CommandLine &commandLine)
     }
     CollectionSettings::setCurrentCollection(collection);
 
-    QVector<NearestMatch> matches;
+    QVector<ChipMatch> matches;
     // More places than chips change nothing but the cost.
-    findNearestColors(reference, candidates, matches,
-                      int(std::min<qint64>(count, candidates.size())));
-    for (const NearestMatch &match : std::as_const(matches)) {
-        DB::ColorEntry entry;
-        DB::loadRowById(collection, match.rowId, entry);
+    const int loaded = nearestChips(collection, candidates, reference,
+                                    int(std::min<qint64>(count, candidates.size())), matches);
+    // The list is printed whole or not at all: a chip that does not load is an error.
+    if (loaded != DB::StatusOk) {
+        err() << "halvorn nearest: " << describeStatus(loaded) << '\n';
+        err().flush();
+        return 2;
+    }
+    for (const ChipMatch &match : std::as_const(matches)) {
+        const DB::ColorEntry &entry = match.chip;
         out() << QString::number(match.deltaE, 'f', kDecimals) << '\t' << entry.code() << '\t'
               << displayName(collection, entry) << '\t'
-              << entry.color().name(QColor::HexRgb).toUpper() << '\t' << match.rowId << '\n';
+              << entry.color().name(QColor::HexRgb).toUpper() << '\t' << entry.id << '\n';
     }
     out().flush();
     return 0;

@@ -3,14 +3,13 @@
 #include "CardQueries.h"
 #include "ChipDrag.h"
 #include "ChipPainter.h"
-#include "CollectionRegistry.h"
 #include "CollectionSettings.h"
-#include "ColorMath.h"
 #include "ColorText.h"
 #include "DragPayload.h"
 #include "FocusMark.h"
 #include "InterfaceFonts.h"
 #include "MainWidget.h"
+#include "NearestChips.h"
 #include "PickerColors.h"
 #include "RectCorners.h"
 #include "StateStore.h"
@@ -450,7 +449,7 @@ bool CardRollerWidget::goToColor(const QColor &color)
 {
     QUuid collection;
     DB::ColorEntry row;
-    if (!colorTarget(color, QString(), QString(), collection, row))
+    if (!colorTarget(color, QStringList(), collection, row))
         return false;
     goToChip(collection, row);
     return true;
@@ -504,7 +503,7 @@ void CardRollerWidget::dropEvent(QDropEvent *event)
     QUuid collection;
     DB::ColorEntry row;
     const bool found = payload ? dropTarget(mime, collection, row)
-                               : colorTarget(textColor, QString(), QString(), collection, row);
+                               : colorTarget(textColor, QStringList(), collection, row);
     if (found)
         goToChip(collection, row);
 }
@@ -541,40 +540,18 @@ bool CardRollerWidget::dropTarget(const QMimeData *mime, QUuid &collection,
     QString name2;
     decodeColor(mime, color);
     decodeNames(mime, name1, name2);
-    return colorTarget(color, name1, name2, collection, row);
+    return colorTarget(color, {name1, name2}, collection, row);
 }
 
-bool CardRollerWidget::colorTarget(const QColor &color, const QString &name1, const QString &name2,
-                                   QUuid &collection, DB::ColorEntry &row) const
+bool CardRollerWidget::colorTarget(const QColor &color, const QStringList &codes, QUuid &collection,
+                                   DB::ColorEntry &row) const
 {
-    bool found = false;
-    for (const QString &name : {name1, name2}) {
-        if (!name.isEmpty() && DB::findRowByCodeInEnabledCollections(name, row) == DB::StatusOk) {
-            found = true;
-            break;
-        }
-    }
-    if (!found)
-        found = DB::findRowByRgbInEnabledCollections(color, row) == DB::StatusOk
-            || nearColorTarget(color, row);
-    if (!found)
-        return false;
-    collection = DB::collectionUuidForDbId(row.collectionId);
-    return true;
-}
-
-// The nearest chip of the collection on show, when it differs by less than the first
-// difference interval of the collection.
-bool CardRollerWidget::nearColorTarget(const QColor &color, DB::ColorEntry &row) const
-{
-    if (!currentMainWidget)
-        return false;
-    QVector<NearestMatch> matches;
-    findNearestColors(labFromColor(color), currentMainWidget->labEntries(), matches, 1);
-    const QUuid collection = StateStore().uuidOfLastUsedCollection();
-    const QVector<double> intervals = CollectionSettings::cie2000DeltaIntervals(collection);
-    return !matches.isEmpty() && !intervals.isEmpty() && matches.first().deltaE < intervals.first()
-        && DB::loadRowById(collection, matches.first().rowId, row) == DB::StatusOk;
+    LabEntriesSource labEntries;
+    if (currentMainWidget)
+        labEntries
+            = []() -> const QVector<DB::LabEntry> & { return currentMainWidget->labEntries(); };
+    return chipForColor(color, codes, StateStore().uuidOfLastUsedCollection(), labEntries,
+                        collection, row);
 }
 
 } // namespace Corvane

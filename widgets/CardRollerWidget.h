@@ -52,11 +52,6 @@ public:
     // Brings the chip a pasted colour names into view, as a paste into the roller does;
     // false when no chip is the colour or near enough to it.
     bool goToColor(const QColor &color);
-    // The chip a bare colour names: a row whose code is one of the names, else a row of
-    // exactly the colour, else the nearest chip when it is close enough. My Palette's paste
-    // follows the same rule.
-    bool colorTarget(const QColor &color, const QString &name1, const QString &name2,
-                     QUuid &collection, DB::ColorEntry &row) const;
 
 public slots:
     void selectedCollectionChanged(const QUuid &collectionId);
@@ -121,7 +116,10 @@ private:
     // colour's names or whose colour is exactly the colour, else the nearest chip of the
     // collection on show when it is close enough.
     bool dropTarget(const QMimeData *mime, QUuid &collection, DB::ColorEntry &row) const;
-    bool nearColorTarget(const QColor &color, DB::ColorEntry &row) const;
+    // The chip a colour names (chipForColor), near chips sought among the main widget's
+    // CIELAB values of the collection on show.
+    bool colorTarget(const QColor &color, const QStringList &codes, QUuid &collection,
+                     DB::ColorEntry &row) const;
     // Brings the chip's card and row into view, switching collection first when needed.
     void goToChip(const QUuid &collection, const DB::ColorEntry &row);
 

@@ -1,7 +1,6 @@
 #include "MyPaletteWidget.h"
 
 #include "CardQueries.h"
-#include "CardRollerWidget.h"
 #include "ChipDrag.h"
 #include "ChipPainter.h"
 #include "CollectionSettings.h"
@@ -12,6 +11,7 @@
 #include "ImageButton.h"
 #include "InterfaceFonts.h"
 #include "MainWidget.h"
+#include "NearestChips.h"
 #include "PaletteChangeCommand.h"
 #include "PaletteFileDialogs.h"
 #include "PickerColors.h"
@@ -247,17 +247,21 @@ bool MyPaletteWidget::pastedChip(const QString &text, QUuid &collection,
 {
     QColor color;
     QString label;
-    if (!parseColorText(text, color, label) || !currentMainWidget
-        || !currentMainWidget->cardRoller())
+    if (!parseColorText(text, color, label) || !currentMainWidget)
         return false;
-    if (currentMainWidget->cardRoller()->colorTarget(color, PaletteModel::labelCode(label),
-                                                     QString(), collection, entry))
+    const QUuid shown = currentCollection();
+    const LabEntriesSource labEntries
+        = []() -> const QVector<DB::LabEntry> & { return currentMainWidget->labEntries(); };
+    if (chipForColor(color, {PaletteModel::labelCode(label)}, shown, labEntries, collection, entry))
         return true;
-    QVector<NearestMatch> matches;
-    findNearestColors(labFromColor(color), currentMainWidget->labEntries(), matches, 1);
-    collection = currentCollection();
-    return !matches.isEmpty()
-        && DB::loadRowById(collection, matches.first().rowId, entry) == DB::StatusOk;
+    // Failing that, the nearest chip of the collection on show, however far.
+    QVector<ChipMatch> matches;
+    if (nearestChips(shown, labEntries(), labFromColor(color), 1, matches) != DB::StatusOk
+        || matches.isEmpty())
+        return false;
+    collection = shown;
+    entry = matches.first().chip;
+    return true;
 }
 
 void MyPaletteWidget::moveCurrentCell(const QPoint &step)

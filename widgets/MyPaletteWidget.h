@@ -115,7 +115,8 @@ private:
     // selection when the current cell is part of it.
     void pasteChip();
     // The chip for a pasted "#RRGGBB" (with its label): the chip of the label's code, else the
-    // card roller's chip for the colour, else the nearest chip of the collection on show.
+    // chip the colour names as a paste into the card roller finds it (chipForColor), else the
+    // nearest chip of the collection on show.
     bool pastedChip(const QString &text, QUuid &collection, DB::ColorEntry &entry) const;
     void moveCurrentCell(const QPoint &step);
     // Space selects the current cell alone, Ctrl+Space adds or removes it.

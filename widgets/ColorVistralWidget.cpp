@@ -46,8 +46,8 @@ void ColorVistralWidget::updateLayout()
 {
     m_content->setMinimumSize(maximumViewportSize());
     // The viewport sits inside the margins; each continues the main background seamlessly.
-    setBackgroundBehind(this, geometry());
-    setBackgroundBehind(viewport(), geometry().translated(kViewportMargin, kViewportMargin));
+    setBackgroundBehind(this);
+    setBackgroundBehind(viewport());
     m_content->layoutContent();
 }
 

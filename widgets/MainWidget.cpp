@@ -192,6 +192,11 @@ const QVector<DB::LabEntry> &MainWidget::labEntries() const
     return m_labEntries;
 }
 
+QImage MainWidget::backgroundBehind(const QWidget *child, const QRect &area) const
+{
+    return m_backgroundImage.copy(QRect(child->mapTo(this, area.topLeft()), area.size()));
+}
+
 void MainWidget::applyBackgroundPalette()
 {
     QPalette palette = this->palette();
@@ -720,8 +725,22 @@ void MainWidget::layoutBrowsingWidgets()
     m_moodSelector->setVisible(CollectionSettings::moodVisible(currentCollection()));
     m_moodSelector->move(m_layout.moodSelector.topLeft());
     m_searchWidget->move(m_layout.searchWidget.topLeft());
-    m_searchWidget->setBackgroundImage(m_backgroundImage.copy(m_layout.searchWidget));
+    m_searchWidget->setBackgroundImage(backgroundBehind(m_searchWidget, m_searchWidget->rect()));
     m_tabBar->setGeometry(m_layout.tabBar);
+}
+
+QImage mainBackgroundBehind(const QWidget *child, const QRect &area)
+{
+    if (currentMainWidget && currentMainWidget->isAncestorOf(child))
+        return currentMainWidget->backgroundBehind(child, area);
+    const QWidget *window = child->window();
+    return DB::systemThemeImage(kBackgroundKey, window->size())
+        .copy(QRect(child->mapTo(window, area.topLeft()), area.size()));
+}
+
+QBrush mainBackgroundBrushBehind(const QWidget *child)
+{
+    return QBrush(QPixmap::fromImage(mainBackgroundBehind(child, child->rect())));
 }
 
 } // namespace Corvane

@@ -87,6 +87,10 @@ public:
     // Every chip of the collection on show with its CIELAB values, for nearest-colour
     // searches; read from the database once per collection, on first use.
     const QVector<DB::LabEntry> &labEntries() const;
+    // The part of the main background behind `area` of `child` (in the child's
+    // coordinates), a widget inside the main widget: what the child fills itself with so
+    // that it looks transparent.
+    QImage backgroundBehind(const QWidget *child, const QRect &area) const;
     QRect bannerRect() const { return m_bannerRect; }
     QLabel *copyrightLabel() const;
     QLabel *mottoLabel() const;
@@ -214,5 +218,12 @@ private:
 
 // The live main widget of the process, or null.
 extern MainWidget *currentMainWidget;
+
+// The main background behind `area` of `child`: from the main widget when `child` is
+// inside it, else the theme image laid under `child`'s window, for a page shown on its
+// own as if its window were the main widget.
+QImage mainBackgroundBehind(const QWidget *child, const QRect &area);
+// The same behind the whole of `child`, as a brush.
+QBrush mainBackgroundBrushBehind(const QWidget *child);
 
 } // namespace Corvane

@@ -54,7 +54,6 @@ constexpr int kCurrentCellInset = 3;
 constexpr quint16 kSaveTaskButtonId = 1;
 constexpr QSize kBarPlaceholder(30, 30);
 constexpr QSize kButtonPlaceholder(16, 16);
-constexpr QSize kMainBackgroundPlaceholder(16, 16);
 constexpr QSize kQuestionIconPlaceholder(128, 128);
 constexpr QSize kQuestionIconSize(48, 48);
 constexpr int kUndoLimit = 100;
@@ -66,7 +65,6 @@ const QString kEraseImageKey = QStringLiteral("image.mypalette.eraser");
 const QString kClearImageKey = QStringLiteral("image.mypalette.trash");
 const QString kGridImageKey = QStringLiteral("image.mypalette.grid.off");
 const QString kGridOnImageKey = QStringLiteral("image.mypalette.grid.on");
-const QString kMainBackgroundKey = QStringLiteral("image.widget.main.background");
 const QString kQuestionIconKey = QStringLiteral("image.mypalette.clear.question.icon");
 const QString kInstructionsKey = QStringLiteral("mypalette.note.instructions");
 const QString kQuestionCaptionKey = QStringLiteral("common.confirmation.dialog.caption");
@@ -420,14 +418,8 @@ void MyPaletteWidget::layoutDescriptionEdit()
                                    lineHeight);
     if (!currentMainWidget)
         return;
-    const QImage background = DB::systemThemeImage(kMainBackgroundKey, kMainBackgroundPlaceholder);
-    const QRect piece(m_descriptionEdit->mapTo(currentMainWidget, QPoint(0, 0)),
-                      m_descriptionEdit->size());
-    const QPixmap pixmap = QPixmap::fromImage(background.copy(piece));
-    if (pixmap.isNull())
-        return;
     QPalette palette = m_descriptionEdit->palette();
-    palette.setBrush(QPalette::All, QPalette::Base, QBrush(pixmap));
+    palette.setBrush(QPalette::All, QPalette::Base, mainBackgroundBrushBehind(m_descriptionEdit));
     palette.setColor(QPalette::All, QPalette::Text, Qt::white);
     m_descriptionEdit->setPalette(palette);
 }

@@ -3,6 +3,7 @@
 #include "CollectionSettings.h"
 #include "FocusMark.h"
 #include "InterfaceFonts.h"
+#include "MainWidget.h"
 #include "RectCorners.h"
 #include "StateStore.h"
 #include "TabPageHelpers.h"
@@ -105,12 +106,8 @@ void ProductsWidget::layoutItems(const QRect &rect)
         area.left(), m_codeLabel->geometry().bottom() + kListGap + 1, area.right(), area.bottom()));
 
     QPalette palette = m_productList->palette();
-    if (parentWidget()) {
-        palette.setBrush(
-            QPalette::All, QPalette::Base,
-            QBrush(QPixmap::fromImage(mainBackgroundPart(
-                QRect(mapToParent(m_productList->geometry().topLeft()), m_productList->size())))));
-    }
+    if (parentWidget())
+        palette.setBrush(QPalette::All, QPalette::Base, mainBackgroundBrushBehind(m_productList));
     palette.setBrush(QPalette::All, QPalette::Text, kListTextColor);
     m_productList->setPalette(palette);
 }

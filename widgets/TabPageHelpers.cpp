@@ -1,6 +1,7 @@
 #include "TabPageHelpers.h"
 
 #include "CardQueries.h"
+#include "MainWidget.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
 #include "ThemeResources.h"
@@ -22,8 +23,6 @@ namespace {
 
 const QString kEmptySchemeKey = QStringLiteral("harmonizer.scheme.no.colors.message");
 const QString kEmptySchemeEnglish = QStringLiteral("This scheme has no colours for this chip");
-constexpr QSize kBackgroundPlaceholder(16, 16);
-const QString kMainBackgroundKey = QStringLiteral("image.widget.main.background");
 
 // The chip of the nearest line above (`step` -1) or below (+1) whose centre is nearest in x.
 int chipOnNeighbourLine(const std::vector<QRect> &chips, int current, int step)
@@ -70,16 +69,10 @@ QString emptySchemeText(const QUuid &collection)
     return DB::localeString(collection, kEmptySchemeKey, kEmptySchemeEnglish);
 }
 
-QImage mainBackgroundPart(const QRect &sourceRect)
-{
-    return DB::systemThemeImage(kMainBackgroundKey, kBackgroundPlaceholder).copy(sourceRect);
-}
-
-void setBackgroundBehind(QWidget *target, const QRect &sourceRect)
+void setBackgroundBehind(QWidget *target)
 {
     QPalette palette = target->palette();
-    palette.setBrush(QPalette::All, QPalette::Window,
-                     QBrush(QPixmap::fromImage(mainBackgroundPart(sourceRect))));
+    palette.setBrush(QPalette::All, QPalette::Window, mainBackgroundBrushBehind(target));
     target->setPalette(palette);
 }
 

@@ -29,11 +29,9 @@ bool currentChip(const QUuid &collection, DB::ColorEntry &out);
 // What a scheme page says in place of chips it has none of for the chip on show.
 QString emptySchemeText(const QUuid &collection);
 
-// The part of the main widget's background under `sourceRect` (in the main widget's
-// coordinates), for a page that continues that background.
-QImage mainBackgroundPart(const QRect &sourceRect);
-// Makes that part the window brush of `target` in all colour groups.
-void setBackgroundBehind(QWidget *target, const QRect &sourceRect);
+// Makes the main background behind `target` its window brush in all colour groups, for a
+// page that continues that background.
+void setBackgroundBehind(QWidget *target);
 
 // Sets up a scrolling tab page: vertical scroll bar only, drawn by a custom style that the
 // page owns, no frame, and `content` as the scrolled widget, which does not fill its

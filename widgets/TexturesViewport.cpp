@@ -27,7 +27,6 @@ constexpr int kTitleGap = 8;
 constexpr int kRowGap = 16;
 constexpr int kNameGap = 5;
 constexpr int kTilesPerRow = 3;
-constexpr int kViewportMargin = 16;
 constexpr QSize kDefaultTextureSize(148, 96);
 const QString kMessageKey = QStringLiteral("textures.select.message");
 
@@ -106,11 +105,6 @@ void TexturesViewport::layoutContent()
         resize(w, lastBottom + nameHeight + kRowGap);
     }
 
-    if (currentMainWidget && parentWidget() && currentMainWidget->isAncestorOf(this)) {
-        const QRect area(QPoint(kViewportMargin, kViewportMargin), size());
-        const QRect inMain(parentWidget()->mapTo(currentMainWidget, area.topLeft()), area.size());
-        m_backgroundImage = mainBackgroundPart(inMain);
-    }
     m_layingOut = false;
 }
 
@@ -140,14 +134,12 @@ QImage TexturesViewport::tintedImage(const QImage &texture, const QColor &chip, 
     return tinted;
 }
 
-void TexturesViewport::paintEvent(QPaintEvent *event)
+void TexturesViewport::paintEvent(QPaintEvent *)
 {
     const QColor chip = chipColor(currentCollection());
     QPainter painter(this);
     painter.setRenderHints(QPainter::TextAntialiasing);
     painter.setBrush(Qt::NoBrush);
-    if (!m_backgroundImage.isNull())
-        painter.drawImage(event->rect().topLeft(), m_backgroundImage);
 
     painter.setFont(boldFont(kTitleFontStep));
     painter.setPen(Qt::white);

@@ -60,7 +60,6 @@ private:
 
     QHash<qint64, DB::Texture> m_textures;
     std::vector<std::pair<QRect, DB::TextureMapEntry>> m_tileRects;
-    QImage m_backgroundImage;
     bool m_layingOut = false;
     qint64 m_chosenTexture = -1;
     QRect m_chosenRect;

@@ -19,7 +19,7 @@ TexturesWidget::TexturesWidget(QWidget *parent) : QScrollArea(parent)
     m_content = new TexturesViewport(this);
     setUpScrollingPage(this, m_content);
     setViewportMargins(kViewportMargin, kViewportMargin, kViewportMargin, kViewportMargin);
-    // The content paints the background behind itself, so the viewport paints nothing.
+    // The page's own background shows through the viewport and the content.
     viewport()->setAutoFillBackground(false);
 
     m_content->loadTextures(StateStore().uuidOfLastUsedCollection());
@@ -47,7 +47,7 @@ void TexturesWidget::selectedRowChanged()
 void TexturesWidget::updateLayout()
 {
     m_content->setMinimumSize(maximumViewportSize());
-    setBackgroundBehind(this, geometry());
+    setBackgroundBehind(this);
     m_content->layoutContent();
     m_content->update();
 }

@@ -660,7 +660,8 @@ void TabPagesTest::trendNamesKeepApart()
     content.reload(WidgetDeck::normal);
     content.resize(400, 10);
     content.layoutContent();
-    const ChipStrip &chips = content.chips(group);
+    // A copy: drawing the content lays it out anew, which replaces its strips.
+    const ChipStrip chips = content.chips(group);
     QCOMPARE(chips.at(0).rect.left(), 0);
     QCOMPARE(chips.at(1).rect.left(), 68);
 

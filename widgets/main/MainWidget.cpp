@@ -729,18 +729,4 @@ void MainWidget::layoutBrowsingWidgets()
     m_tabBar->setGeometry(m_layout.tabBar);
 }
 
-QImage mainBackgroundBehind(const QWidget *child, const QRect &area)
-{
-    if (currentMainWidget && currentMainWidget->isAncestorOf(child))
-        return currentMainWidget->backgroundBehind(child, area);
-    const QWidget *window = child->window();
-    return DB::systemThemeImage(kBackgroundKey, window->size())
-        .copy(QRect(child->mapTo(window, area.topLeft()), area.size()));
-}
-
-QBrush mainBackgroundBrushBehind(const QWidget *child)
-{
-    return QBrush(QPixmap::fromImage(mainBackgroundBehind(child, child->rect())));
-}
-
 } // namespace Corvane

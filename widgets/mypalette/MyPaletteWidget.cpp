@@ -10,6 +10,7 @@
 #include "FocusMark.h"
 #include "ImageButton.h"
 #include "InterfaceFonts.h"
+#include "MainBackground.h"
 #include "MainWidget.h"
 #include "NearestChips.h"
 #include "PaletteChangeCommand.h"

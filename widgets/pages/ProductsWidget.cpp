@@ -3,7 +3,7 @@
 #include "CollectionSettings.h"
 #include "FocusMark.h"
 #include "InterfaceFonts.h"
-#include "MainWidget.h"
+#include "MainBackground.h"
 #include "RectCorners.h"
 #include "StateStore.h"
 #include "TabPageHelpers.h"

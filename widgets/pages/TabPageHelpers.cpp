@@ -1,7 +1,7 @@
 #include "TabPageHelpers.h"
 
 #include "CardQueries.h"
-#include "MainWidget.h"
+#include "MainBackground.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
 #include "ThemeResources.h"

@@ -3,7 +3,6 @@
 #include "CardQueries.h"
 #include "CollectionSettings.h"
 #include "InterfaceFonts.h"
-#include "MainWidget.h"
 #include "PickerColors.h"
 #include "RectCorners.h"
 #include "StateStore.h"

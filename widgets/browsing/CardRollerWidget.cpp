@@ -276,10 +276,9 @@ void CardRollerWidget::mousePressEvent(QMouseEvent *event)
     QToolTip::hideText();
     if (event->buttons() != Qt::LeftButton)
         return;
-    m_dragStart.press(event->globalPosition().toPoint());
     const bool maskMto = mtoMasked();
     const ChipHit hit = chipAt(event->position().toPoint());
-    rememberPressedChip(hit);
+    m_press.press(event->globalPosition().toPoint(), draggableChip(hit));
     if (hit.card < 0)
         return;
     if (hit.card == LeftCard)
@@ -295,14 +294,14 @@ void CardRollerWidget::mousePressEvent(QMouseEvent *event)
 
 void CardRollerWidget::mouseReleaseEvent(QMouseEvent *)
 {
-    m_pressedChip.reset();
+    m_press.release();
 }
 
 void CardRollerWidget::mouseMoveEvent(QMouseEvent *event)
 {
     if (event->buttons() == Qt::LeftButton) {
-        if (m_dragStart.reached(event->globalPosition().toPoint()))
-            startDragOfPressedChip();
+        if (const auto chip = m_press.takeForDrag(event->globalPosition().toPoint()))
+            startChipDrag(this, CardRoller, StateStore().uuidOfLastUsedCollection(), *chip);
         return;
     }
     if (event->buttons() != Qt::NoButton)
@@ -457,22 +456,12 @@ bool CardRollerWidget::goToColor(const QColor &color)
 
 // Only chips of the current card can be dragged away. The chip is taken at the press: the
 // pointer may have crossed into a neighbouring chip before the drag begins.
-void CardRollerWidget::rememberPressedChip(const ChipHit &hit)
+std::optional<DB::ColorEntry> CardRollerWidget::draggableChip(const ChipHit &hit) const
 {
-    m_pressedChip.reset();
     const std::vector<DB::ColorEntry> &rows = m_shownPages.at(MiddleCard).rows;
     if (hit.card == MiddleCard && hit.row < int(rows.size()))
-        m_pressedChip = rows.at(hit.row);
-}
-
-void CardRollerWidget::startDragOfPressedChip()
-{
-    if (!m_pressedChip)
-        return;
-    const DB::ColorEntry chip = *m_pressedChip;
-    // The drag swallows the button's release.
-    m_pressedChip.reset();
-    startChipDrag(this, CardRoller, StateStore().uuidOfLastUsedCollection(), chip);
+        return rows.at(hit.row);
+    return std::nullopt;
 }
 
 void CardRollerWidget::dragEnterEvent(QDragEnterEvent *event)

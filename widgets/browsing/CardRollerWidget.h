@@ -110,8 +110,7 @@ private:
     void pasteColor();
     // The chip of the current card under a press, which a drag then carries; none for a
     // press elsewhere.
-    void rememberPressedChip(const ChipHit &hit);
-    void startDragOfPressedChip();
+    std::optional<DB::ColorEntry> draggableChip(const ChipHit &hit) const;
     // The chip a drop names: its own collection and row, else a row whose code is one of the
     // colour's names or whose colour is exactly the colour, else the nearest chip of the
     // collection on show when it is close enough.
@@ -131,8 +130,7 @@ private:
     QRect m_focusRect;
     std::array<QRect, kCardCount> m_titleRects;
     std::array<ChipStrip, kCardCount> m_chips;
-    DragStart m_dragStart;
-    std::optional<DB::ColorEntry> m_pressedChip;
+    ChipPress<DB::ColorEntry> m_press;
 };
 
 } // namespace Corvane

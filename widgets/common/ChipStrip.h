@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QUuid>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -65,6 +67,32 @@ public:
 
 private:
     QPoint m_press;
+};
+
+// A press held for a drag: the drag carries the chip pressed, wherever the pointer went
+// before the drag began, and begins once the pointer has gone far enough from the press.
+template<typename Chip> class ChipPress
+{
+public:
+    // A press at `global` (screen coordinates) on `chip`, or on no chip.
+    void press(const QPoint &global, std::optional<Chip> chip)
+    {
+        m_start.press(global);
+        m_chip = std::move(chip);
+    }
+    void release() { m_chip.reset(); }
+    // The chip pressed, once the pointer at `global` has gone far enough from the press. The
+    // drag that follows swallows the button's release, so the press ends here.
+    std::optional<Chip> takeForDrag(const QPoint &global)
+    {
+        if (!m_chip || !m_start.reached(global))
+            return std::nullopt;
+        return std::exchange(m_chip, std::nullopt);
+    }
+
+private:
+    DragStart m_start;
+    std::optional<Chip> m_chip;
 };
 
 } // namespace Corvane

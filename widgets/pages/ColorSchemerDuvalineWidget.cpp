@@ -170,16 +170,14 @@ void ColorSchemerDuvalineWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->buttons() != Qt::LeftButton)
         return;
-    m_dragStart.press(event->globalPosition().toPoint());
-    m_pressedChip.reset();
     const int chip = m_chips.indexAt(event->position().toPoint());
-    if (chip >= 0)
-        m_pressedChip = m_entries.at(size_t(chip));
+    m_press.press(event->globalPosition().toPoint(),
+                  chip >= 0 ? std::optional(m_entries.at(size_t(chip))) : std::nullopt);
 }
 
 void ColorSchemerDuvalineWidget::mouseReleaseEvent(QMouseEvent *)
 {
-    m_pressedChip.reset();
+    m_press.release();
 }
 
 void ColorSchemerDuvalineWidget::mouseMoveEvent(QMouseEvent *event)
@@ -187,13 +185,8 @@ void ColorSchemerDuvalineWidget::mouseMoveEvent(QMouseEvent *event)
     setCursor(Qt::ArrowCursor);
     const QPoint position = event->position().toPoint();
     if (event->buttons() == Qt::LeftButton) {
-        // The drag carries the chip pressed, wherever the pointer went before it began.
-        if (m_pressedChip && m_dragStart.reached(event->globalPosition().toPoint())) {
-            const DB::ColorEntry chip = *m_pressedChip;
-            // The drag swallows the button's release.
-            m_pressedChip.reset();
-            startChipDrag(this, ColorSchemer, StateStore().uuidOfLastUsedCollection(), chip);
-        }
+        if (const auto chip = m_press.takeForDrag(event->globalPosition().toPoint()))
+            startChipDrag(this, ColorSchemer, StateStore().uuidOfLastUsedCollection(), *chip);
         return;
     }
     if (event->buttons() == Qt::NoButton)

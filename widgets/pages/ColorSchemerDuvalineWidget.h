@@ -70,9 +70,8 @@ private:
     ChipStrip m_chips;
     // The proposals the chips show, in column order, as a drag or My Palette takes them.
     std::vector<DB::ColorEntry> m_entries;
-    DragStart m_dragStart;
     // The chip under the last press, which a drag carries.
-    std::optional<DB::ColorEntry> m_pressedChip;
+    ChipPress<DB::ColorEntry> m_press;
     int m_keyboardChip = -1;
 };
 

@@ -526,15 +526,9 @@ int ColorSchemerWidget::hitKind(const QPoint &position) const
     return SchemeNone;
 }
 
-// The drag carries the chip pressed, wherever the pointer went before the drag began; a chip
-// that no longer loads starts no drag.
-void ColorSchemerWidget::startDragOfPressedChip()
+// A chip that no longer loads starts no drag.
+void ColorSchemerWidget::startDragOf(const StripChip &chip)
 {
-    if (!m_pressedChip)
-        return;
-    const StripChip chip = *m_pressedChip;
-    // The drag swallows the button's release.
-    m_pressedChip.reset();
     DB::ColorEntry entry;
     if (DB::loadRowById(chip.collection, chip.rowId, entry) == DB::StatusOk)
         startChipDrag(this, ColorSchemer, chip.collection, entry);
@@ -546,14 +540,13 @@ void ColorSchemerWidget::mousePressEvent(QMouseEvent *event)
         return;
     const QPoint position = event->position().toPoint();
     const int kind = hitKind(position);
-    m_pressedChip.reset();
     if (kind == SchemeNone) {
-        m_dragStart.press(event->globalPosition().toPoint());
         const int chip = chips().indexAt(position);
-        if (chip >= 0)
-            m_pressedChip = chips().at(chip);
+        m_press.press(event->globalPosition().toPoint(),
+                      chip >= 0 ? std::optional(chips().at(chip)) : std::nullopt);
         return;
     }
+    m_press.release();
     const StateStore store;
     const QUuid current = store.uuidOfLastUsedCollection();
     if (store.schemeKind(current) != kind)
@@ -565,7 +558,7 @@ void ColorSchemerWidget::mousePressEvent(QMouseEvent *event)
 
 void ColorSchemerWidget::mouseReleaseEvent(QMouseEvent *)
 {
-    m_pressedChip.reset();
+    m_press.release();
 }
 
 void ColorSchemerWidget::mouseMoveEvent(QMouseEvent *event)
@@ -573,8 +566,8 @@ void ColorSchemerWidget::mouseMoveEvent(QMouseEvent *event)
     setCursor(Qt::ArrowCursor);
     const QPoint position = event->position().toPoint();
     if (event->buttons() == Qt::LeftButton) {
-        if (m_dragStart.reached(event->globalPosition().toPoint()))
-            startDragOfPressedChip();
+        if (const auto chip = m_press.takeForDrag(event->globalPosition().toPoint()))
+            startDragOf(*chip);
         return;
     }
     if (event->buttons() == Qt::NoButton)

@@ -108,7 +108,7 @@ private:
     void switchToScheme(int number);
     int hitKind(const QPoint &position) const;
     void showHoverToolTip(const QPoint &position);
-    void startDragOfPressedChip();
+    void startDragOf(const StripChip &chip);
     void insertKeyboardChip();
 
     // Brings the chips up to date for the navigation state; returns the neutral sub-kind
@@ -135,9 +135,8 @@ private:
     QImage m_markerImage;
     QImage m_markerSelectedImage;
     SchemeChipBuilder m_builder;
-    DragStart m_dragStart;
     // The chip under the last press, which a drag carries.
-    std::optional<StripChip> m_pressedChip;
+    ChipPress<StripChip> m_press;
     int m_keyboardChip = -1;
 };
 

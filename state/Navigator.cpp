@@ -43,6 +43,7 @@ bool Navigator::storeChanged(Stored (StateStore::*read)(const QUuid &) const,
 
 bool Navigator::switchTo(const QUuid &collection)
 {
+    const StateStore::WriteBatch batch(m_store);
     if (!DB::orderedCollectionUuids().contains(collection) || collection == this->collection())
         return false;
     m_store.setUuidOfLastUsedCollection(collection);
@@ -73,6 +74,7 @@ void Navigator::prepareCollection(const QUuid &collection) const
 // The cards are drawn again also when no card of the segment passes the filters.
 void Navigator::pointWheelAt(int segment)
 {
+    const StateStore::WriteBatch batch(m_store);
     if (!storeChanged(&StateStore::segmentIndex, &StateStore::setSegmentIndex, segment))
         return;
     const QUuid current = collection();
@@ -86,6 +88,7 @@ void Navigator::pointWheelAt(int segment)
 
 void Navigator::selectPage(int pageIndex)
 {
+    const StateStore::WriteBatch batch(m_store);
     Changes changes;
     DB::ColorPage card;
     if (DB::loadPageByIndex(collection(), pageIndex, card) == DB::StatusOk)
@@ -96,6 +99,7 @@ void Navigator::selectPage(int pageIndex)
 
 void Navigator::selectRow(int rowIndex)
 {
+    const StateStore::WriteBatch batch(m_store);
     if (storeChanged(&StateStore::rowIndex, &StateStore::setRowIndex, rowIndex))
         emit rowChanged();
 }
@@ -108,6 +112,7 @@ bool Navigator::turnWheelTo(int segment) const
 
 void Navigator::setMoodFilter(Mood mood)
 {
+    const StateStore::WriteBatch batch(m_store);
     if (!storeChanged(&StateStore::moodFilter, &StateStore::setMoodFilter, mood))
         return;
     Changes changes;
@@ -118,6 +123,7 @@ void Navigator::setMoodFilter(Mood mood)
 
 void Navigator::setExteriorFilter(bool exteriorOnly)
 {
+    const StateStore::WriteBatch batch(m_store);
     if (!storeChanged(&StateStore::exteriorColors, &StateStore::setExteriorColors, exteriorOnly))
         return;
     Changes changes;
@@ -128,6 +134,7 @@ void Navigator::setExteriorFilter(bool exteriorOnly)
 
 void Navigator::setShowMto(bool show)
 {
+    const StateStore::WriteBatch batch(m_store);
     if (!storeChanged(&StateStore::showMto, &StateStore::setShowMto, show))
         return;
     Changes changes;
@@ -138,6 +145,7 @@ void Navigator::setShowMto(bool show)
 
 void Navigator::refilter()
 {
+    const StateStore::WriteBatch batch(m_store);
     Changes changes;
     refilterWrites(changes);
     emitChanges(changes);
@@ -168,6 +176,7 @@ void Navigator::refilterWrites(Changes &changes) const
 
 void Navigator::roll(Direction direction)
 {
+    const StateStore::WriteBatch batch(m_store);
     const QUuid current = collection();
     const int pageIndex = m_store.pageIndex(current);
     DB::ColorPage card;
@@ -188,6 +197,7 @@ void Navigator::roll(Direction direction)
 
 bool Navigator::search(const QString &phrase)
 {
+    const StateStore::WriteBatch batch(m_store);
     const QUuid current = collection();
     int pageIndex = -1;
     int rowIndex = -1;
@@ -219,6 +229,7 @@ bool Navigator::search(const QString &phrase)
 
 void Navigator::selectSchemeKind(SchemeKind kind)
 {
+    const StateStore::WriteBatch batch(m_store);
     if (storeChanged(&StateStore::schemeKind, &StateStore::setSchemeKind, kind))
         emit schemeChanged();
 }
@@ -226,6 +237,7 @@ void Navigator::selectSchemeKind(SchemeKind kind)
 // Compared with what the store keeps, so that an unknown sub-kind over a stored 7 is no change.
 void Navigator::selectNeutralSubKind(SchemeKind kind)
 {
+    const StateStore::WriteBatch batch(m_store);
     const SchemeKind kept = kind >= TonalNeutral && kind <= NaturalNeutral ? kind : TonalNeutral;
     if (storeChanged(&StateStore::schemeNeutralSubKind, &StateStore::setSchemeNeutralSubKind, kept))
         emit schemeChanged();
@@ -233,12 +245,14 @@ void Navigator::selectNeutralSubKind(SchemeKind kind)
 
 void Navigator::selectTabPage(TabBarPage page)
 {
+    const StateStore::WriteBatch batch(m_store);
     if (storeChanged(&StateStore::tabPageIndex, &StateStore::setTabPageIndex, page))
         emit tabPageChanged(page);
 }
 
 bool Navigator::goToChip(const QUuid &collection, const DB::ColorEntry &chip)
 {
+    const StateStore::WriteBatch batch(m_store);
     DB::ColorPage card;
     if (collection != this->collection()
         || DB::loadPageById(collection, chip.pageId, false, card) != DB::StatusOk)

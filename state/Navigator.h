@@ -34,7 +34,8 @@ struct ChipLookup
 //
 // The rule of the signals: an action emits only after every write of the action, once per
 // kind of change. The pages read the store as soon as they are told (the products and
-// textures pages refresh at once), so an early signal would show them stale values.
+// textures pages refresh at once), so an early signal would show them stale values. An
+// action and what its signals set off write the settings file once (StateStore::WriteBatch).
 class Navigator : public QObject
 {
     Q_OBJECT

@@ -47,6 +47,19 @@ QHash<QString, QUuid> &lastUsedCollectionCache()
     return cache;
 }
 
+// The settings a write batch holds open on this thread, by store path: every access in the
+// batch reads and writes them, and the file is written once, when the batch ends.
+QHash<QString, std::shared_ptr<QSettings>> &heldSettings()
+{
+    thread_local QHash<QString, std::shared_ptr<QSettings>> held;
+    return held;
+}
+
+QString inGroup(const QString &group, const QString &key)
+{
+    return group + QLatin1Char('/') + key;
+}
+
 // An absent value, or one of a type that does not convert, gives the default; a text that
 // is no number gives 0.
 int toInt(const QVariant &value, int defaultValue)
@@ -97,19 +110,37 @@ QString StateStore::fileName() const
     return open()->fileName();
 }
 
-std::unique_ptr<QSettings> StateStore::open() const
+std::shared_ptr<QSettings> StateStore::open() const
 {
+    if (const std::shared_ptr<QSettings> held = heldSettings().value(m_iniFilePath))
+        return held;
     if (!m_iniFilePath.isEmpty())
-        return std::make_unique<QSettings>(m_iniFilePath, QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+        return std::make_shared<QSettings>(m_iniFilePath, QSettings::IniFormat);
+    return std::make_shared<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                        organizationName(), settingsApplicationName());
+}
+
+StateStore::WriteBatch::WriteBatch(const StateStore &store) : m_iniFilePath(store.m_iniFilePath)
+{
+    std::shared_ptr<QSettings> &held = heldSettings()[m_iniFilePath];
+    if (held)
+        return;
+    held = store.open();
+    m_outermost = true;
+}
+
+StateStore::WriteBatch::~WriteBatch()
+{
+    // Destroying the last handle of the held settings writes what the batch changed.
+    if (m_outermost)
+        heldSettings().remove(m_iniFilePath);
 }
 
 QUuid StateStore::uuidOfLastUsedCollection() const
 {
     QUuid &cached = lastUsedCollectionCache()[m_iniFilePath];
     if (cached.isNull()) {
-        const std::unique_ptr<QSettings> settings = open();
+        const std::shared_ptr<QSettings> settings = open();
         if (settings->contains(kLastUsedCollectionKey))
             cached = QUuid::fromString(settings->value(kLastUsedCollectionKey).toString());
     }
@@ -137,17 +168,13 @@ void StateStore::setHostApplicationPID(qint64 pid) const
 
 QVariant StateStore::collectionValue(const QUuid &collection, const QString &key) const
 {
-    const std::unique_ptr<QSettings> settings = open();
-    settings->beginGroup(collection.toString());
-    return settings->value(key);
+    return open()->value(inGroup(collection.toString(), key));
 }
 
 void StateStore::setCollectionValue(const QUuid &collection, const QString &key,
                                     const QVariant &value) const
 {
-    const std::unique_ptr<QSettings> settings = open();
-    settings->beginGroup(collection.toString());
-    settings->setValue(key, value);
+    open()->setValue(inGroup(collection.toString(), key), value);
 }
 
 int StateStore::segmentIndex(const QUuid &collection) const
@@ -261,23 +288,17 @@ void StateStore::setColorVistralGroupOpenState(const QUuid &collection, qint64 g
 
 QVariant StateStore::paletteValue(const QString &key) const
 {
-    const std::unique_ptr<QSettings> settings = open();
-    settings->beginGroup(kPaletteGroup);
-    return settings->value(key);
+    return open()->value(inGroup(kPaletteGroup, key));
 }
 
 void StateStore::setPaletteValue(const QString &key, const QVariant &value) const
 {
-    const std::unique_ptr<QSettings> settings = open();
-    settings->beginGroup(kPaletteGroup);
-    settings->setValue(key, value);
+    open()->setValue(inGroup(kPaletteGroup, key), value);
 }
 
 void StateStore::removePaletteValue(const QString &key) const
 {
-    const std::unique_ptr<QSettings> settings = open();
-    settings->beginGroup(kPaletteGroup);
-    settings->remove(key);
+    open()->remove(inGroup(kPaletteGroup, key));
 }
 
 DB::ItemIndex StateStore::myPaletteEntry(const QPoint &cell) const
@@ -301,9 +322,8 @@ bool StateStore::myPaletteSelected(const QPoint &cell) const
 
 void StateStore::setMyPaletteSelected(const QPoint &cell, bool selected) const
 {
-    const std::unique_ptr<QSettings> settings = open();
-    settings->beginGroup(kPaletteGroup);
-    const QString key = cellKey(cell, kSelectedSuffix);
+    const std::shared_ptr<QSettings> settings = open();
+    const QString key = inGroup(kPaletteGroup, cellKey(cell, kSelectedSuffix));
     settings->remove(key);
     if (selected)
         settings->setValue(key, true);

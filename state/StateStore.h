@@ -31,6 +31,22 @@ public:
     // The INI file behind this store.
     QString fileName() const;
 
+    // Groups the writes of one step: while a batch lives, every store on the same file and
+    // thread reads and writes one set of settings, and the file is written (and synced to the
+    // disk) once, when the outermost batch ends. Reads in the batch see its writes.
+    class WriteBatch
+    {
+    public:
+        explicit WriteBatch(const StateStore &store);
+        ~WriteBatch();
+        WriteBatch(const WriteBatch &) = delete;
+        WriteBatch &operator=(const WriteBatch &) = delete;
+
+    private:
+        QString m_iniFilePath;
+        bool m_outermost = false;
+    };
+
     // Keys without a group.
     QUuid uuidOfLastUsedCollection() const;
     void setUuidOfLastUsedCollection(const QUuid &collection) const;
@@ -80,7 +96,7 @@ public:
     void setMyPaletteFullBackgroundColor(int gray) const;
 
 private:
-    std::unique_ptr<QSettings> open() const;
+    std::shared_ptr<QSettings> open() const;
     QVariant collectionValue(const QUuid &collection, const QString &key) const;
     void setCollectionValue(const QUuid &collection, const QString &key,
                             const QVariant &value) const;

@@ -257,4 +257,39 @@ void StateStoreTest::lastUsedCollectionIsCached()
     QVERIFY(other.uuidOfLastUsedCollection().isNull());
 }
 
+// A navigation step writes several keys; in a batch they reach the disk as one write, and
+// every read in the batch, also through another store on the same file, sees them already.
+void StateStoreTest::writeBatchWritesTheFileOnceAtItsEnd()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("state.ini"));
+    const StateStore store(path);
+    store.setSegmentIndex(kCollection, 3);
+    const auto fileText = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = fileText();
+    {
+        const StateStore::WriteBatch batch(store);
+        store.setSegmentIndex(kCollection, 5);
+        {
+            const StateStore::WriteBatch inner(StateStore {path});
+            StateStore(path).setPageIndex(kCollection, 12);
+        }
+        store.setMyPaletteSelected(QPoint(2, 3), true);
+        QCOMPARE(fileText(), before);
+        QCOMPARE(StateStore(path).segmentIndex(kCollection), 5);
+        QCOMPARE(store.pageIndex(kCollection), 12);
+        QVERIFY(store.myPaletteSelected(QPoint(2, 3)));
+        QCOMPARE(StateStore().segmentIndex(kCollection), 1);
+    }
+    QCOMPARE(readRaw(store, kCollection.toString(), "SegmentIndex").toInt(), 5);
+    QCOMPARE(readRaw(store, kCollection.toString(), "PageIndex").toInt(), 12);
+    QCOMPARE(readRaw(store, kPaletteGroup, "(3,2).Selected").toBool(), true);
+    // After the batch each write goes to the disk at once again.
+    store.setRowIndex(kCollection, 4);
+    QCOMPARE(readRaw(store, kCollection.toString(), "RowIndex").toInt(), 4);
+}
+
 TESSARY_REGISTER_TEST(StateStoreTest);

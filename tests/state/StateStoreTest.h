@@ -16,4 +16,5 @@ private Q_SLOTS:
     void neutralSubKindWriterStoresOnlySubKinds();
     void paletteCellKeys();
     void lastUsedCollectionIsCached();
+    void writeBatchWritesTheFileOnceAtItsEnd();
 };

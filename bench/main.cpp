@@ -3,6 +3,7 @@
 
 #include "BenchTable.h"
 #include "CardQueries.h"
+#include "ChipLabValues.h"
 #include "CollectionRegistry.h"
 #include "CollectionSettings.h"
 #include "ColorMath.h"
@@ -75,14 +76,15 @@ bool sameMatches(const QVector<NearestMatch> &first, const QVector<NearestMatch>
 
 // The pruned nearest-colour search against the plain pass, on the same references in the
 // same process; `identical` tells whether every result agreed.
-Measurement measureNearestColors(const QString &name, const QVector<DB::LabEntry> &candidates,
+Measurement measureNearestColors(const QString &name, const ChipLabValues &values,
                                  int referenceCount, bool &identical)
 {
+    const QVector<DB::LabEntry> &candidates = values.entries();
     QRandomGenerator random(kReferenceSeed);
     QVector<NearestMatch> pruned;
     QVector<NearestMatch> plain;
     // One call of each first, so that neither pays for cold caches.
-    findNearestColors(candidates.first(), candidates, pruned, kMaxMatches);
+    values.findNearest(candidates.first(), kMaxMatches, pruned);
     findNearestColorsPlain(candidates.first(), candidates, plain, kMaxMatches);
 
     qint64 prunedNanoseconds = 0;
@@ -95,7 +97,7 @@ Measurement measureNearestColors(const QString &name, const QVector<DB::LabEntry
         findNearestColorsPlain(reference, candidates, plain, kMaxMatches);
         plainNanoseconds += timer.nsecsElapsed();
         timer.start();
-        findNearestColors(reference, candidates, pruned, kMaxMatches);
+        values.findNearest(reference, kMaxMatches, pruned);
         prunedNanoseconds += timer.nsecsElapsed();
         if (!sameMatches(pruned, plain))
             ++mismatches;
@@ -183,11 +185,12 @@ int main(int argc, char **argv)
                                 .arg(candidates.size())
                                 .arg(kMaxMatches);
     bool identicalDirty = false;
-    table.add(measureNearestColors(nearest + QStringLiteral(", dirty AVX"), candidates,
+    const ChipLabValues values(candidates);
+    table.add(measureNearestColors(nearest + QStringLiteral(", dirty AVX"), values,
                                    kDirtyReferenceCount, identicalDirty));
     zeroUpperVectorHalves();
     bool identical = false;
-    table.add(measureNearestColors(nearest, candidates, kReferenceCount, identical));
+    table.add(measureNearestColors(nearest, values, kReferenceCount, identical));
     identical = identical && identicalDirty;
 
     table.add(Bench::timeCalls(QStringLiteral("loadLabEntries (%1 chips)").arg(kChipCount),

@@ -27,16 +27,31 @@ bool needsColorMatch(const CaptureObject &object, const QVector<bool> &nameFound
 
 } // namespace
 
-int findNearestCaptureChip(const QVector<DB::CaptureLabEntries> &candidates,
+int loadCaptureCandidates(QVector<CaptureCandidates> &out)
+{
+    out.clear();
+    QVector<qint64> collectionIds;
+    const int status = DB::loadCaptureCollectionIds(collectionIds);
+    if (status != DB::StatusOk)
+        return status;
+    for (qint64 id : collectionIds) {
+        CaptureCandidates collection {id, ChipLabValues::of(DB::collectionUuidForDbId(id))};
+        if (!collection.values->isEmpty())
+            out.append(collection);
+    }
+    return DB::StatusOk;
+}
+
+int findNearestCaptureChip(const QVector<CaptureCandidates> &candidates,
                            const DB::LabEntry &reference, DB::ColorEntry &out, double &deltaE)
 {
     out = DB::ColorEntry();
     deltaE = 0.0;
-    const DB::CaptureLabEntries *bestCollection = nullptr;
+    const CaptureCandidates *bestCollection = nullptr;
     NearestMatch best;
-    for (const DB::CaptureLabEntries &collection : candidates) {
+    for (const CaptureCandidates &collection : candidates) {
         QVector<NearestMatch> nearest;
-        findNearestColors(reference, collection.entries, nearest, 1);
+        collection.values->findNearest(reference, 1, nearest);
         // Strictly nearer only: a tie stays with the collection of higher priority.
         if (!nearest.isEmpty() && (!bestCollection || nearest.first().deltaE < best.deltaE)) {
             best = nearest.first();
@@ -63,13 +78,13 @@ int matchCaptureContents(const CaptureFileContents &contents, QVector<CaptureMat
     for (const DB::ColorEntry &chip : byName)
         out.append({chip, false, 0.0, QString()});
 
-    QVector<DB::CaptureLabEntries> candidates;
+    QVector<CaptureCandidates> candidates;
     bool candidatesLoaded = false;
     for (const CaptureObject &object : contents.objects) {
         if (!needsColorMatch(object, nameFound))
             continue;
         // Loaded once, and only when some object needs them.
-        if (!candidatesLoaded && DB::loadCaptureLabEntries(candidates) != DB::StatusOk)
+        if (!candidatesLoaded && loadCaptureCandidates(candidates) != DB::StatusOk)
             return DB::StatusOk;
         candidatesLoaded = true;
         CaptureMatch match;

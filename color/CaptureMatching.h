@@ -1,11 +1,14 @@
 #pragma once
 
 #include "CaptureQueries.h"
+#include "ChipLabValues.h"
 #include "ColorEntry.h"
 #include "CxF3Reader.h"
 #include "LabEntry.h"
 
 #include <QVector>
+
+#include <memory>
 
 namespace Corvane {
 
@@ -18,11 +21,22 @@ struct CaptureMatch
     QString objectName; // the object that found it by colour
 };
 
+// One capture collection's chips with their kept CIELAB values.
+struct CaptureCandidates
+{
+    qint64 collectionId = 0;
+    std::shared_ptr<const ChipLabValues> values;
+};
+
+// Every capture collection with chips, in priority order, with the values kept for its file
+// (ChipLabValues::of); a collection that does not open contributes nothing.
+int loadCaptureCandidates(QVector<CaptureCandidates> &out);
+
 // The chip of `candidates` nearest to `reference` by CIEDE2000, with `deltaE` its difference;
 // among equal differences the collection of higher priority (listed first) wins. Its
 // collectionId is the capture collection it was found through. -1 when there is no candidate
 // or the chip does not load.
-int findNearestCaptureChip(const QVector<DB::CaptureLabEntries> &candidates,
+int findNearestCaptureChip(const QVector<CaptureCandidates> &candidates,
                            const DB::LabEntry &reference, DB::ColorEntry &out, double &deltaE);
 
 // The chips the names of a capture file find (DB::collectCaptureMatches), then, for every

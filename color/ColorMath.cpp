@@ -1,5 +1,7 @@
 #include "ColorMath.h"
 
+#include "NearestBounds.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -108,83 +110,6 @@ double lightnessWeight(double l1, double l2)
     return 1.0 + 0.015 * offset2 / std::sqrt(20.0 + offset2);
 }
 
-// The pruned search below skips a candidate only when a lower bound of its difference
-// exceeds the current threshold by this much, which is far more than rounding can move
-// either value; so it keeps exactly the candidates the plain pass keeps.
-constexpr double kBoundMargin = 1e-9;
-// Relative rounding allowance of the hue term, which is found by a cancelling subtraction.
-constexpr double kCancellationMargin = 1e-12;
-// The hue weight T lies between about 0.362 and 1.5725 (its peak near 234 degrees), so SH
-// is positive and at most 1 + 0.015 C' kHueWeightMax.
-constexpr double kHueWeightMax = 1.6;
-// |RT| = sin(2 dTheta) RC with dTheta at most 30 degrees, so |RT| <= sin(60 deg) RC.
-constexpr double kRotationMax = 0.8661;
-// Larger result counts gain little from pruning; they take the plain pass.
-constexpr int kPrunedMaxCount = 64;
-
-// An upper bound of SL without a square root: SL <= 1 + 0.015 |mean L - 50|.
-double lightnessWeightMax(double l1, double l2)
-{
-    return 1.0 + 0.015 * std::fabs((l1 + l2) / 2.0 - 50.0);
-}
-
-// Whether |dL'| / SL alone exceeds `limit`: a few operations that reject most candidates.
-bool lightnessExceeds(const DB::LabEntry &reference, const DB::LabEntry &candidate, double limit)
-{
-    return std::fabs(candidate.l - reference.l)
-        > limit * lightnessWeightMax(reference.l, candidate.l);
-}
-
-// Whether a coarse lower bound of the whole difference exceeds `limit`; it needs no square
-// root or division. It uses the largest SL, C' <= 1.5 C <= 1.5 (|a| + |b|) for SC, SH <= SC,
-// (a1' - a2')^2 >= (a1 - a2)^2, and that the rotation term removes at most the share
-// kRotationMax of the chroma and hue terms.
-bool coarseBoundExceeds(const DB::LabEntry &reference, const DB::LabEntry &candidate, double limit)
-{
-    const double deltaL = candidate.l - reference.l;
-    const double deltaA = candidate.a - reference.a;
-    const double deltaB = candidate.b - reference.b;
-    const double lightnessMax = lightnessWeightMax(reference.l, candidate.l);
-    const double chromaWeightMax = 1.0
-        + 0.045 * 0.75
-            * (std::fabs(reference.a) + std::fabs(reference.b) + std::fabs(candidate.a)
-               + std::fabs(candidate.b));
-    const double l2 = lightnessMax * lightnessMax;
-    const double c2 = chromaWeightMax * chromaWeightMax;
-    // (dL/SL)^2 + (1 - r/2) (da^2 + db^2) / SC^2 > limit^2, multiplied out by SL^2 SC^2.
-    return deltaL * deltaL * c2 + (1.0 - kRotationMax) * (deltaA * deltaA + deltaB * deltaB) * l2
-        > limit * limit * l2 * c2;
-}
-
-// A lower bound of the squared CIEDE2000 difference without any trigonometry: the lightness
-// and chroma terms exactly, the hue term through dH'^2 = |(a1',b1) - (a2',b2)|^2 - dC'^2 and
-// the largest SH, and the rotation term at its most negative. It is a sum of non-negative
-// parts, so rounding cannot raise it noticeably above the true value.
-double lowerBoundSquared(const DB::LabEntry &reference, double referenceChroma,
-                         const DB::LabEntry &candidate)
-{
-    const PrimedPair primed = primedPair(reference, referenceChroma, candidate);
-    const double deltaC = primed.c2Prime - primed.c1Prime;
-    const double deltaA = primed.a2 - primed.a1;
-    const double deltaB = candidate.b - reference.b;
-    const double chromaSum = primed.c1Prime + primed.c2Prime;
-    const double deltaH2 = std::max(0.0,
-                                    deltaA * deltaA + deltaB * deltaB - deltaC * deltaC
-                                        - kCancellationMargin * (chromaSum * chromaSum + 1.0));
-
-    const double cMeanPrime = chromaSum / 2.0;
-    const double rotation = kRotationMax * 2.0 * chromaBlend(cMeanPrime);
-    const double termL = (candidate.l - reference.l) / lightnessWeight(reference.l, candidate.l);
-    const double termC = std::fabs(deltaC) / (1.0 + 0.045 * cMeanPrime);
-    const double termH = std::sqrt(deltaH2) / (1.0 + 0.015 * cMeanPrime * kHueWeightMax);
-
-    // x^2 + y^2 - r x y = x^2 (1 - r^2/4) + (y - r x / 2)^2 for the least y the hue term allows.
-    const double vertex = rotation * termC / 2.0;
-    const double hueExcess = termH > vertex ? termH - vertex : 0.0;
-    return termL * termL + termC * termC * (1.0 - rotation * rotation / 4.0)
-        + hueExcess * hueExcess;
-}
-
 // Inserts (d, rowId) as the plain pass does: after every match with the same difference,
 // and only into the first `maxCount` places.
 void insertMatch(QVector<NearestMatch> &results, double d, qint64 rowId, int maxCount)
@@ -241,6 +166,122 @@ double seedThreshold(const DB::LabEntry &reference, const QVector<DB::LabEntry> 
 }
 
 } // namespace
+
+namespace {
+
+// The pruned search below skips a candidate only when a lower bound of its difference
+// exceeds the current threshold by this much, which is far more than rounding can move
+// either value; so it keeps exactly the candidates the plain pass keeps.
+constexpr double kBoundMargin = 1e-9;
+// Relative rounding allowance of the hue term, which is found by a cancelling subtraction.
+constexpr double kCancellationMargin = 1e-12;
+// The hue weight T lies between about 0.362 and 1.5725 (its peak near 234 degrees), so SH
+// is positive and at most 1 + 0.015 C' kHueWeightMax.
+constexpr double kHueWeightMax = 1.6;
+using NearestBounds::kRotationMax;
+// Larger result counts gain little from pruning; they take the plain pass.
+constexpr int kPrunedMaxCount = 64;
+
+// An upper bound of SL without a square root: SL <= 1 + 0.015 |mean L - 50|.
+double lightnessWeightMax(double l1, double l2)
+{
+    return 1.0 + 0.015 * std::fabs((l1 + l2) / 2.0 - 50.0);
+}
+
+// Whether a coarse lower bound of the whole difference exceeds `limit`; it needs no square
+// root or division. It uses the largest SL, C' <= 1.5 C <= 1.5 (|a| + |b|) for SC, SH <= SC,
+// (a1' - a2')^2 >= (a1 - a2)^2, and that the rotation term removes at most the share
+// kRotationMax of the chroma and hue terms.
+bool coarseBoundExceeds(const DB::LabEntry &reference, const DB::LabEntry &candidate, double limit)
+{
+    const double deltaL = candidate.l - reference.l;
+    const double deltaA = candidate.a - reference.a;
+    const double deltaB = candidate.b - reference.b;
+    const double lightnessMax = lightnessWeightMax(reference.l, candidate.l);
+    const double chromaWeightMax = 1.0
+        + 0.045 * 0.75
+            * (std::fabs(reference.a) + std::fabs(reference.b) + std::fabs(candidate.a)
+               + std::fabs(candidate.b));
+    const double l2 = lightnessMax * lightnessMax;
+    const double c2 = chromaWeightMax * chromaWeightMax;
+    // (dL/SL)^2 + (1 - r/2) (da^2 + db^2) / SC^2 > limit^2, multiplied out by SL^2 SC^2.
+    return deltaL * deltaL * c2 + (1.0 - kRotationMax) * (deltaA * deltaA + deltaB * deltaB) * l2
+        > limit * limit * l2 * c2;
+}
+
+// A lower bound of the squared CIEDE2000 difference without any trigonometry: the lightness
+// and chroma terms exactly, the hue term through dH'^2 = |(a1',b1) - (a2',b2)|^2 - dC'^2 and
+// the largest SH, and the rotation term at its most negative. It is a sum of non-negative
+// parts, so rounding cannot raise it noticeably above the true value.
+double lowerBoundSquared(const DB::LabEntry &reference, double referenceChroma,
+                         const DB::LabEntry &candidate)
+{
+    const PrimedPair primed = primedPair(reference, referenceChroma, candidate);
+    const double deltaC = primed.c2Prime - primed.c1Prime;
+    const double deltaA = primed.a2 - primed.a1;
+    const double deltaB = candidate.b - reference.b;
+    const double chromaSum = primed.c1Prime + primed.c2Prime;
+    const double deltaH2 = std::max(0.0,
+                                    deltaA * deltaA + deltaB * deltaB - deltaC * deltaC
+                                        - kCancellationMargin * (chromaSum * chromaSum + 1.0));
+
+    const double cMeanPrime = chromaSum / 2.0;
+    const double rotation = kRotationMax * 2.0 * chromaBlend(cMeanPrime);
+    const double termL = (candidate.l - reference.l) / lightnessWeight(reference.l, candidate.l);
+    const double termC = std::fabs(deltaC) / (1.0 + 0.045 * cMeanPrime);
+    const double termH = std::sqrt(deltaH2) / (1.0 + 0.015 * cMeanPrime * kHueWeightMax);
+
+    // x^2 + y^2 - r x y = x^2 (1 - r^2/4) + (y - r x / 2)^2 for the least y the hue term allows.
+    const double vertex = rotation * termC / 2.0;
+    const double hueExcess = termH > vertex ? termH - vertex : 0.0;
+    return termL * termL + termC * termC * (1.0 - rotation * rotation / 4.0)
+        + hueExcess * hueExcess;
+}
+
+} // namespace
+
+double NearestBounds::limitAbove(double worst)
+{
+    return worst + kBoundMargin * (1.0 + worst);
+}
+
+bool NearestBounds::lightnessExceeds(const DB::LabEntry &reference, const DB::LabEntry &candidate,
+                                     double limit)
+{
+    return std::fabs(candidate.l - reference.l)
+        > limit * lightnessWeightMax(reference.l, candidate.l);
+}
+
+bool NearestBounds::differenceExceeds(const DB::LabEntry &reference, double referenceChroma,
+                                      const DB::LabEntry &candidate, double limit)
+{
+    return coarseBoundExceeds(reference, candidate, limit)
+        || lowerBoundSquared(reference, referenceChroma, candidate) > limit * limit;
+}
+
+double NearestBounds::chromaOf(const DB::LabEntry &lab)
+{
+    return chroma(lab);
+}
+
+double NearestBounds::primedChromaMax(const DB::LabEntry &lab)
+{
+    return std::sqrt(2.25 * lab.a * lab.a + lab.b * lab.b);
+}
+
+double NearestBounds::chromaShare(double meanChromaMax)
+{
+    return 1.0 - kRotationMax * chromaBlend(meanChromaMax);
+}
+
+double NearestBounds::extentBoundSquared(double deltaL, double deltaA, double deltaB,
+                                         double lightnessWeight, double meanChromaMax, double share)
+{
+    const double termL = deltaL / lightnessWeight;
+    const double chromaWeight = 1.0 + 0.045 * meanChromaMax;
+    return termL * termL
+        + share * (deltaA * deltaA + deltaB * deltaB) / (chromaWeight * chromaWeight);
+}
 
 DB::LabEntry labFromColor(const QColor &color)
 {
@@ -348,17 +389,15 @@ void findNearestColors(const DB::LabEntry &reference, const QVector<DB::LabEntry
     // match: it could not be among the results of the plain pass.
     const double seed = seedThreshold(reference, candidates, maxCount);
     const double referenceChroma = chroma(reference);
-    double limit = seed + kBoundMargin * (1.0 + seed);
+    double limit = NearestBounds::limitAbove(seed);
     for (const DB::LabEntry &candidate : candidates) {
-        if (lightnessExceeds(reference, candidate, limit)
-            || coarseBoundExceeds(reference, candidate, limit))
-            continue;
-        if (lowerBoundSquared(reference, referenceChroma, candidate) > limit * limit)
+        if (NearestBounds::lightnessExceeds(reference, candidate, limit)
+            || NearestBounds::differenceExceeds(reference, referenceChroma, candidate, limit))
             continue;
         insertMatch(results, deltaE2000(reference, candidate), candidate.rowId, maxCount);
         if (results.size() == maxCount) {
             const double worst = std::min(seed, results.last().deltaE);
-            limit = worst + kBoundMargin * (1.0 + worst);
+            limit = NearestBounds::limitAbove(worst);
         }
     }
 }

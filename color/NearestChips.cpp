@@ -21,14 +21,14 @@ bool chipOfCode(const QStringList &codes, DB::ColorEntry &chip)
 
 // The nearest chip of the collection on show, when it differs by less than the first
 // difference interval of that collection.
-bool nearChip(const QColor &color, const QUuid &shownCollection, const LabEntriesSource &labEntries,
+bool nearChip(const QColor &color, const QUuid &shownCollection, const LabValuesSource &labValues,
               DB::ColorEntry &chip)
 {
-    if (!labEntries)
+    if (!labValues)
         return false;
     const QVector<double> intervals = CollectionSettings::cie2000DeltaIntervals(shownCollection);
     QVector<ChipMatch> matches;
-    if (nearestChips(shownCollection, labEntries(), labFromColor(color), 1, matches) != DB::StatusOk
+    if (nearestChips(shownCollection, labValues(), labFromColor(color), 1, matches) != DB::StatusOk
         || matches.isEmpty() || intervals.isEmpty() || matches.first().deltaE >= intervals.first())
         return false;
     chip = matches.first().chip;
@@ -37,12 +37,12 @@ bool nearChip(const QColor &color, const QUuid &shownCollection, const LabEntrie
 
 } // namespace
 
-int nearestChips(const QUuid &collection, const QVector<DB::LabEntry> &labEntries,
+int nearestChips(const QUuid &collection, const ChipLabValues &labValues,
                  const DB::LabEntry &reference, int count, QVector<ChipMatch> &out)
 {
     out.clear();
     QVector<NearestMatch> nearest;
-    findNearestColors(reference, labEntries, nearest, count);
+    labValues.findNearest(reference, count, nearest);
     int status = DB::StatusOk;
     for (const NearestMatch &match : std::as_const(nearest)) {
         ChipMatch chipMatch;
@@ -57,11 +57,11 @@ int nearestChips(const QUuid &collection, const QVector<DB::LabEntry> &labEntrie
 }
 
 bool chipForColor(const QColor &color, const QStringList &codes, const QUuid &shownCollection,
-                  const LabEntriesSource &labEntries, QUuid &collection, DB::ColorEntry &chip)
+                  const LabValuesSource &labValues, QUuid &collection, DB::ColorEntry &chip)
 {
     const bool found = chipOfCode(codes, chip)
         || DB::findRowByRgbInEnabledCollections(color, chip) == DB::StatusOk
-        || nearChip(color, shownCollection, labEntries, chip);
+        || nearChip(color, shownCollection, labValues, chip);
     if (!found)
         return false;
     collection = DB::collectionUuidForDbId(chip.collectionId);

@@ -14,16 +14,16 @@ int matchSwatches(const QUuid &collection, const QVector<PaletteSwatch> &swatche
                   QVector<SwatchMatch> &out)
 {
     out.clear();
-    QVector<DB::LabEntry> candidates;
-    const int status = DB::loadLabEntries(collection, candidates);
+    int status = DB::StatusOk;
+    const std::shared_ptr<const ChipLabValues> candidates = ChipLabValues::of(collection, &status);
     if (status != DB::StatusOk)
         return status;
-    if (candidates.isEmpty())
+    if (candidates->isEmpty())
         return DB::StatusFailed;
     QVector<SwatchMatch> matches;
     for (const PaletteSwatch &swatch : swatches) {
         QVector<ChipMatch> nearest;
-        if (nearestChips(collection, candidates, labFromColor(swatch.color), 1, nearest)
+        if (nearestChips(collection, *candidates, labFromColor(swatch.color), 1, nearest)
                 != DB::StatusOk
             || nearest.isEmpty())
             return DB::StatusFailed;

@@ -271,7 +271,7 @@ bool Navigator::hasCard(const QUuid &collection, const DB::ColorEntry &chip)
     return DB::loadPageById(collection, chip.pageId, false, card) == DB::StatusOk;
 }
 
-ChipLookup Navigator::lookUp(const QColor &color, const LabEntriesSource &labEntries) const
+ChipLookup Navigator::lookUp(const QColor &color, const LabValuesSource &labValues) const
 {
     ChipLookup result;
     if (color == QColor(Qt::transparent))
@@ -285,7 +285,7 @@ ChipLookup Navigator::lookUp(const QColor &color, const LabEntriesSource &labEnt
     }
 
     QVector<ChipMatch> matches;
-    nearestChips(current, labEntries(), labFromColor(color), kNearestCandidates, matches);
+    nearestChips(current, labValues(), labFromColor(color), kNearestCandidates, matches);
     if (matches.isEmpty())
         return result;
     if (matches.first().deltaE < kExactMatchDelta || matches.size() == 1) {

@@ -42,7 +42,7 @@ class Navigator : public QObject
 
 public:
     // The chips of the collection on show with their CIELAB values, read when first needed.
-    using LabEntriesSource = Corvane::LabEntriesSource;
+    using LabValuesSource = Corvane::LabValuesSource;
 
     explicit Navigator(const StateStore &store = StateStore(), QObject *parent = nullptr);
 
@@ -87,7 +87,7 @@ public:
     // blue; else, among the 6 chips nearest by CIEDE2000, one below 0.01 or the only one;
     // else the user must choose among them (a chip that does not load is left out).
     // Qt::transparent names no colour.
-    ChipLookup lookUp(const QColor &color, const LabEntriesSource &labEntries) const;
+    ChipLookup lookUp(const QColor &color, const LabValuesSource &labValues) const;
     // Whether the card of `chip` loads from `collection`.
     static bool hasCard(const QUuid &collection, const DB::ColorEntry &chip);
 

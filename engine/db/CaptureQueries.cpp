@@ -122,21 +122,4 @@ int collectCaptureMatches(const QStringList &names, QVector<ColorEntry> &out, QV
     return StatusOk;
 }
 
-int loadCaptureLabEntries(QVector<CaptureLabEntries> &out)
-{
-    out.clear();
-    QVector<qint64> collectionIds;
-    const int status = loadCaptureCollectionIds(collectionIds);
-    if (status != StatusOk)
-        return status;
-    for (qint64 id : collectionIds) {
-        CaptureLabEntries collection;
-        collection.collectionId = id;
-        if (loadLabEntries(collectionUuidForDbId(id), collection.entries) == StatusOk
-            && !collection.entries.isEmpty())
-            out.append(collection);
-    }
-    return StatusOk;
-}
-
 } // namespace Corvane::DB

@@ -28,15 +28,4 @@ int findCaptureMatches(const QString &name, QVector<ColorEntry> &out);
 int collectCaptureMatches(const QStringList &names, QVector<ColorEntry> &out,
                           QVector<bool> *found = nullptr);
 
-// The stored CIELAB values of one capture collection's chips.
-struct CaptureLabEntries
-{
-    qint64 collectionId = 0;
-    QVector<LabEntry> entries;
-};
-
-// Every capture collection's chips in priority order; a collection that does not open
-// contributes nothing.
-int loadCaptureLabEntries(QVector<CaptureLabEntries> &out);
-
 } // namespace Corvane::DB

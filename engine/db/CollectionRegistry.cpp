@@ -7,6 +7,7 @@
 #include "StatusCodes.h"
 #include "UnicodeCase.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -131,6 +132,18 @@ CollectionRegistry &collectionRegistry()
 {
     static CollectionRegistry registry;
     return registry;
+}
+
+QString collectionFileStamp(const QUuid &collection)
+{
+    const auto found = collectionRegistry().constFind(collection);
+    if (found == collectionRegistry().constEnd())
+        return QString();
+    const QFileInfo file(found->fileName);
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(collection.toString(), file.absoluteFilePath())
+        .arg(file.size())
+        .arg(file.lastModified().toMSecsSinceEpoch());
 }
 
 int enumerateCollections(CollectionRegistry &registry, bool clearFirst)

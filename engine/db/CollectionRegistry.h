@@ -47,6 +47,11 @@ QSqlDatabase connectionFor(const QUuid &collection);
 // names are case-sensitive here.
 QString connectionName(const QString &fileName);
 
+// What tells one state of a collection's file from another: the collection, its file's path,
+// size and modification time. Values read from the file may be kept under it and are stale
+// once it changes. Empty for a collection that is not registered.
+QString collectionFileStamp(const QUuid &collection);
+
 qint64 collectionDbId(const QUuid &collection);
 QList<QUuid> orderedCollectionUuids();
 QUuid collectionUuidForDbId(qint64 id);

@@ -35,17 +35,20 @@ qint64 rowIdOf(const QString &code)
 
 // Candidates from "collectionId code L a b" items; consecutive items of one collection form
 // one group, in the order given (the capture priority order).
-QVector<CaptureLabEntries> candidatesOf(const QStringList &items)
+QVector<CaptureCandidates> candidatesOf(const QStringList &items)
 {
-    QVector<CaptureLabEntries> candidates;
+    QVector<std::pair<qint64, QVector<LabEntry>>> groups;
     for (const QString &item : items) {
         const QStringList parts = item.split(QLatin1Char(' '));
         const qint64 collection = parts.at(0).toLongLong();
-        if (candidates.isEmpty() || candidates.last().collectionId != collection)
-            candidates.append(CaptureLabEntries {collection, {}});
-        candidates.last().entries.append({parts.at(2).toDouble(), parts.at(3).toDouble(),
-                                          parts.at(4).toDouble(), rowIdOf(parts.at(1))});
+        if (groups.isEmpty() || groups.last().first != collection)
+            groups.append({collection, QVector<LabEntry>()});
+        groups.last().second.append({parts.at(2).toDouble(), parts.at(3).toDouble(),
+                                     parts.at(4).toDouble(), rowIdOf(parts.at(1))});
     }
+    QVector<CaptureCandidates> candidates;
+    for (const auto &[collection, entries] : std::as_const(groups))
+        candidates.append({collection, std::make_shared<const ChipLabValues>(entries)});
     return candidates;
 }
 

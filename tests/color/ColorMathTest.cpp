@@ -1,5 +1,6 @@
 #include "ColorMathTest.h"
 
+#include "ChipLabValues.h"
 #include "ColorMath.h"
 #include "TestMain.h"
 
@@ -241,11 +242,15 @@ void ColorMathTest::prunedSearchMatchesPlain_data()
     QTest::newRow("2000 candidates, 1 match") << 2000 << 1;
     QTest::newRow("500 candidates, 40 matches") << 500 << 40;
     QTest::newRow("fewer candidates than matches") << 4 << 6;
+    QTest::newRow("no candidates") << 0 << 6;
+    QTest::newRow("no places") << 200 << 0;
+    QTest::newRow("more places than the grid search takes") << 300 << 65;
 }
 
 // Random references against random collections that contain exact duplicates, near
 // duplicates of the reference and references equal to a candidate: every match, its
-// difference and the order of ties must be those of the plain pass.
+// difference and the order of ties must be those of the plain pass, for the pruned pass and
+// for the grid of a collection's kept values alike.
 void ColorMathTest::prunedSearchMatchesPlain()
 {
     QFETCH(int, candidateCount);
@@ -276,6 +281,7 @@ void ColorMathTest::prunedSearchMatchesPlain()
         candidates.append(entry);
     }
 
+    const Corvane::ChipLabValues values(candidates);
     for (int round = 0; round < 60; ++round) {
         LabEntry reference;
         if (round % 3 == 0 && !candidates.isEmpty()) {
@@ -288,14 +294,18 @@ void ColorMathTest::prunedSearchMatchesPlain()
             reference = Corvane::labFromColor(QColor::fromRgb(random.bounded(0x1000000u)));
         }
 
-        QVector<NearestMatch> pruned;
         QVector<NearestMatch> plain;
-        Corvane::findNearestColors(reference, candidates, pruned, maxCount);
         Corvane::findNearestColorsPlain(reference, candidates, plain, maxCount);
-        QCOMPARE(pruned.size(), plain.size());
-        for (int i = 0; i < plain.size(); ++i) {
-            QCOMPARE(pruned.at(i).rowId, plain.at(i).rowId);
-            QCOMPARE(pruned.at(i).deltaE, plain.at(i).deltaE);
+        QVector<NearestMatch> pruned;
+        Corvane::findNearestColors(reference, candidates, pruned, maxCount);
+        QVector<NearestMatch> grid {NearestMatch()};
+        values.findNearest(reference, maxCount, grid);
+        for (const QVector<NearestMatch> *found : {&pruned, &grid}) {
+            QCOMPARE(found->size(), plain.size());
+            for (int i = 0; i < plain.size(); ++i) {
+                QCOMPARE(found->at(i).rowId, plain.at(i).rowId);
+                QCOMPARE(found->at(i).deltaE, plain.at(i).deltaE);
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "NearestChipsTest.h"
 
 #include "CardQueries.h"
+#include "ChipLabValues.h"
 #include "CollectionRegistry.h"
 #include "CollectionSettings.h"
 #include "ColorMath.h"
@@ -9,6 +10,8 @@
 #include "TestDecks.h"
 #include "TestMain.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QTest>
 
 using namespace Corvane;
@@ -119,7 +122,9 @@ void NearestChipsTest::nearestChips()
     if (withMissingRow)
         entries.append({labFromColor(color).l, labFromColor(color).a, labFromColor(color).b, 9999});
     QVector<ChipMatch> matches {ChipMatch()};
-    QCOMPARE(Corvane::nearestChips(kDeckA, entries, labFromColor(color), count, matches), status);
+    QCOMPARE(
+        Corvane::nearestChips(kDeckA, ChipLabValues(entries), labFromColor(color), count, matches),
+        status);
     QStringList found;
     double previous = 0.0;
     for (const ChipMatch &match : std::as_const(matches)) {
@@ -172,13 +177,13 @@ void NearestChipsTest::chipForColor()
     QFETCH(bool, withLabEntries);
     QFETCH(QString, found);
 
-    const QVector<DB::LabEntry> entries = labEntriesOf(kDeckA);
+    const ChipLabValues values(labEntriesOf(kDeckA));
     int reads = 0;
-    LabEntriesSource source;
+    LabValuesSource source;
     if (withLabEntries) {
-        source = [&]() -> const QVector<DB::LabEntry> & {
+        source = [&]() -> const ChipLabValues & {
             ++reads;
-            return entries;
+            return values;
         };
     }
     QUuid collection;
@@ -189,6 +194,27 @@ void NearestChipsTest::chipForColor()
     const bool outright = ok && collection == kDeckB;
     if (outright)
         QCOMPARE(reads, 0);
+}
+
+// A collection's CIELAB values are read once and kept while its file stays as it is; a file
+// that changed is read again. A collection that does not open gives no values.
+void NearestChipsTest::labValuesAreKeptPerFile()
+{
+    const std::shared_ptr<const ChipLabValues> first = ChipLabValues::of(kDeckA);
+    QCOMPARE(first->entries().size(), labEntriesOf(kDeckA).size());
+    QCOMPARE(ChipLabValues::of(kDeckA).get(), first.get());
+    QVERIFY(ChipLabValues::of(kDeckB).get() != first.get());
+
+    QFile file(m_fixture->filePath(kDeckFile));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                             QFileDevice::FileModificationTime));
+    file.close();
+    const std::shared_ptr<const ChipLabValues> again = ChipLabValues::of(kDeckA);
+    QVERIFY(again.get() != first.get());
+    QCOMPARE(again->entries().size(), first->entries().size());
+
+    QVERIFY(ChipLabValues::of(QUuid::createUuid())->isEmpty());
 }
 
 TESSARY_REGISTER_TEST(NearestChipsTest);

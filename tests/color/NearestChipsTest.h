@@ -17,6 +17,7 @@ private Q_SLOTS:
     void nearestChips();
     void chipForColor_data();
     void chipForColor();
+    void labValuesAreKeptPerFile();
 
 private:
     std::unique_ptr<Corvane::Test::CollectionFixture> m_fixture;

@@ -650,10 +650,11 @@ void NavigatorTest::lookUp()
         break;
     }
     bool read = false;
+    const ChipLabValues values(entries);
     const ChipLookup result = navigator.lookUp(
-        color, [&entries, &read ]() -> const auto & {
+        color, [&values, &read ]() -> const auto & {
             read = true;
-            return entries;
+            return values;
         });
     QCOMPARE(result.found, !found.isEmpty());
     if (result.found)

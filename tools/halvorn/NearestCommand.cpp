@@ -93,8 +93,8 @@ int runNearest(CommandLine &commandLine)
     const QUuid collection = resolveCollectionOption(commandLine);
     commandLine.positionals(0, QStringLiteral("no arguments besides the options"));
 
-    QVector<DB::LabEntry> candidates;
-    const int status = DB::loadLabEntries(collection, candidates);
+    int status = DB::StatusOk;
+    const std::shared_ptr<const ChipLabValues> values = ChipLabValues::of(collection, &status);
     if (status != DB::StatusOk) {
         err() << "halvorn nearest: " << describeStatus(status) << '\n';
         err().flush();
@@ -104,8 +104,9 @@ int runNearest(CommandLine &commandLine)
 
     QVector<ChipMatch> matches;
     // More places than chips change nothing but the cost.
-    const int loaded = nearestChips(collection, candidates, reference,
-                                    int(std::min<qint64>(count, candidates.size())), matches);
+    const int loaded
+        = nearestChips(collection, *values, reference,
+                       int(std::min<qint64>(count, values->entries().size())), matches);
     // The list is printed whole or not at all: a chip that does not load is an error.
     if (loaded != DB::StatusOk) {
         err() << "halvorn nearest: " << describeStatus(loaded) << '\n';

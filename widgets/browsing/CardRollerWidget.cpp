@@ -535,11 +535,10 @@ bool CardRollerWidget::dropTarget(const QMimeData *mime, QUuid &collection,
 bool CardRollerWidget::colorTarget(const QColor &color, const QStringList &codes, QUuid &collection,
                                    DB::ColorEntry &row) const
 {
-    LabEntriesSource labEntries;
+    LabValuesSource labValues;
     if (currentMainWidget)
-        labEntries
-            = []() -> const QVector<DB::LabEntry> & { return currentMainWidget->labEntries(); };
-    return chipForColor(color, codes, StateStore().uuidOfLastUsedCollection(), labEntries,
+        labValues = []() -> const ChipLabValues & { return currentMainWidget->labValues(); };
+    return chipForColor(color, codes, StateStore().uuidOfLastUsedCollection(), labValues,
                         collection, row);
 }
 

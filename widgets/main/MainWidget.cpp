@@ -179,17 +179,14 @@ void MainWidget::applyCollection(const QUuid &collection)
     m_bannerImage
         = DB::themeImage(collection, kBannerKey, QSize(width(), MainWidgetLayout::kBannerHeight));
     // Reading every chip takes long on a large collection; it waits for the first search.
-    m_labEntries.clear();
-    m_labEntriesLoaded = false;
+    m_labValues.reset();
 }
 
-const QVector<DB::LabEntry> &MainWidget::labEntries() const
+const ChipLabValues &MainWidget::labValues() const
 {
-    if (!m_labEntriesLoaded) {
-        DB::loadLabEntries(currentCollection(), m_labEntries);
-        m_labEntriesLoaded = true;
-    }
-    return m_labEntries;
+    if (!m_labValues)
+        m_labValues = ChipLabValues::of(currentCollection());
+    return *m_labValues;
 }
 
 QImage MainWidget::backgroundBehind(const QWidget *child, const QRect &area) const
@@ -555,8 +552,8 @@ void MainWidget::capsureItemSelectedInteractively(const QUuid &collectionId,
 // Among several near chips the user chooses in the nearest-colour dialog.
 void MainWidget::selectNearestColor(const QColor &color)
 {
-    const ChipLookup lookUp = m_navigator->lookUp(
-        color, [this]() -> const QVector<DB::LabEntry> & { return labEntries(); });
+    const ChipLookup lookUp
+        = m_navigator->lookUp(color, [this]() -> const ChipLabValues & { return labValues(); });
     DB::ColorEntry chip = lookUp.chip;
     if (lookUp.needsChoice ? chooseNearChip(color, lookUp.candidates, chip) : lookUp.found)
         m_navigator->goToChip(currentCollection(), chip);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ChipLabValues.h"
 #include "ColorEntry.h"
 #include "Enums.h"
-#include "LabEntry.h"
 #include "MainWidgetLayout.h"
 #include "TabPageSet.h"
 
@@ -85,8 +85,8 @@ public:
     TabBarWidget *tabBar() const { return m_tabBar; }
     Navigator *navigator() const { return m_navigator; }
     // Every chip of the collection on show with its CIELAB values, for nearest-colour
-    // searches; read from the database once per collection, on first use.
-    const QVector<DB::LabEntry> &labEntries() const;
+    // searches; read from the database once per collection file, on first use.
+    const ChipLabValues &labValues() const;
     // The part of the main background behind `area` of `child` (in the child's
     // coordinates), a widget inside the main widget: what the child fills itself with so
     // that it looks transparent.
@@ -188,8 +188,7 @@ private:
     QImage m_bannerImage;
     QRect m_bannerRect;
     bool m_focusByTab = false;
-    mutable QVector<DB::LabEntry> m_labEntries;
-    mutable bool m_labEntriesLoaded = false;
+    mutable std::shared_ptr<const ChipLabValues> m_labValues;
     ColorWheelWidget *m_colorWheel = nullptr;
     CardRollerWidget *m_cardRoller = nullptr;
     // Tab pages.

@@ -249,13 +249,13 @@ bool MyPaletteWidget::pastedChip(const QString &text, QUuid &collection,
     if (!parseColorText(text, color, label) || !currentMainWidget)
         return false;
     const QUuid shown = currentCollection();
-    const LabEntriesSource labEntries
-        = []() -> const QVector<DB::LabEntry> & { return currentMainWidget->labEntries(); };
-    if (chipForColor(color, {PaletteModel::labelCode(label)}, shown, labEntries, collection, entry))
+    const LabValuesSource labValues
+        = []() -> const ChipLabValues & { return currentMainWidget->labValues(); };
+    if (chipForColor(color, {PaletteModel::labelCode(label)}, shown, labValues, collection, entry))
         return true;
     // Failing that, the nearest chip of the collection on show, however far.
     QVector<ChipMatch> matches;
-    if (nearestChips(shown, labEntries(), labFromColor(color), 1, matches) != DB::StatusOk
+    if (nearestChips(shown, labValues(), labFromColor(color), 1, matches) != DB::StatusOk
         || matches.isEmpty())
         return false;
     collection = shown;

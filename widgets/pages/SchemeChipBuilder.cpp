@@ -80,13 +80,16 @@ const SchemeChips &SchemeChipBuilder::build(const SchemeKey &asked, const QRect 
 bool SchemeChipBuilder::locateInSchemeCollection(SchemeKey &key) const
 {
     DB::ColorEntry chip;
-    QVector<DB::LabEntry> labEntries;
     QVector<ChipMatch> matches;
     DB::ColorPage card;
-    if (DB::loadRowAt(key.collection, key.pageIndex, key.rowIndex, chip) != DB::StatusOk
-        || DB::loadLabEntries(m_schemeCollection, labEntries) != DB::StatusOk)
+    int status = DB::StatusOk;
+    if (DB::loadRowAt(key.collection, key.pageIndex, key.rowIndex, chip) != DB::StatusOk)
         return false;
-    if (nearestChips(m_schemeCollection, labEntries,
+    const std::shared_ptr<const ChipLabValues> labValues
+        = ChipLabValues::of(m_schemeCollection, &status);
+    if (status != DB::StatusOk)
+        return false;
+    if (nearestChips(m_schemeCollection, *labValues,
                      labFromColor(QColor(chip.red, chip.green, chip.blue)), 1, matches)
             != DB::StatusOk
         || matches.isEmpty())

@@ -8,6 +8,7 @@
 #include "StatusCodes.h"
 #include "UnicodeCase.h"
 
+#include <QSet>
 #include <QSqlRecord>
 #include <QVariant>
 
@@ -18,10 +19,14 @@ namespace Corvane::DB {
 
 namespace {
 
-const QString kLabEntriesStatement = QStringLiteral(
-    "SELECT R.ID,R.RED,R.GREEN,R.BLUE,R.L,R.A,R.B  FROM \"ROW\" R       JOIN PAGE P ON R.PAGE_ID "
-    "= P.ID       JOIN COLLECTION_PAGE_MAP CMAP ON P.ID = CMAP.PAGE_ID  WHERE "
-    "CMAP.COLLECTION_ID = %1 ");
+// The chips' CIELAB values are read in two steps instead of one join that seeks each card's
+// chips: the collection's cards, then one pass over every chip of the file (through the
+// narrow index IDX_ROW_LAB where the file has it), keeping the chips of those cards.
+const QString kLabPagesStatement = QStringLiteral(
+    "SELECT P.ID FROM PAGE P JOIN COLLECTION_PAGE_MAP CMAP ON P.ID = CMAP.PAGE_ID WHERE "
+    "CMAP.COLLECTION_ID = %1");
+const QString kLabRowsStatement
+    = QStringLiteral("SELECT R.PAGE_ID, R.ID, R.L, R.A, R.B FROM \"ROW\" R");
 
 // Pieces of the filtered page statements; each is filled before they are joined.
 const QString kSegmentSelect = QStringLiteral(" SELECT %1 ");
@@ -338,14 +343,21 @@ int loadLabEntries(const QUuid &collection, QVector<LabEntry> &out)
     const int status = ensureConnection(collection);
     if (status < 0)
         return status;
-    SqliteStatement query(collection, kLabEntriesStatement.arg(collectionDbId(collection)));
+    QSet<qint64> pages;
+    SqliteStatement pageQuery(collection, kLabPagesStatement.arg(collectionDbId(collection)));
+    while (pageQuery.next())
+        pages.insert(int64OrZero(pageQuery.value(0)));
+    SqliteStatement query(collection, kLabRowsStatement);
+    // The chips come card by card: a card's membership is looked up once.
+    qint64 page = -1;
+    bool pageKept = false;
     while (query.next()) {
-        LabEntry entry;
-        entry.l = doubleOrZero(query.value(4));
-        entry.a = doubleOrZero(query.value(5));
-        entry.b = doubleOrZero(query.value(6));
-        entry.rowId = int64OrZero(query.value(0));
-        out.append(entry);
+        if (query.int64At(0) != page) {
+            page = query.int64At(0);
+            pageKept = pages.contains(page);
+        }
+        if (pageKept)
+            out.append({query.doubleAt(2), query.doubleAt(3), query.doubleAt(4), query.int64At(1)});
     }
     return StatusOk;
 }

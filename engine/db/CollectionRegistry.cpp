@@ -38,6 +38,8 @@ const QString kEnabledCollectionsStatement = QStringLiteral(
 const QString kCollectionStatement
     = QStringLiteral(" SELECT *  FROM COLLECTION C  WHERE C.UUID = '%1' COLLATE NOCASE");
 
+const QString kMapFileStatement = QStringLiteral("PRAGMA mmap_size = 268435456");
+
 QSqlDatabase addReadOnlyConnection(const QString &name, const QString &fileName)
 {
     QSqlDatabase database = QSqlDatabase::addDatabase(kDriver, name);
@@ -50,8 +52,11 @@ QSqlDatabase addReadOnlyConnection(const QString &name, const QString &fileName)
 // with; done at every opening, since a reopened connection has a new SQLite handle.
 void openCollectionConnection(QSqlDatabase &database)
 {
-    if (database.open())
-        installUnicodeNoCase(database);
+    if (!database.open())
+        return;
+    installUnicodeNoCase(database);
+    // The files are only read: mapping them saves copying every page read into SQLite's cache.
+    QSqlQuery(database).exec(kMapFileStatement);
 }
 
 bool hasCollectionTable(const QSqlDatabase &database)

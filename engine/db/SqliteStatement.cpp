@@ -81,4 +81,14 @@ QVariant SqliteStatement::value(int column) const
     }
 }
 
+qint64 SqliteStatement::int64At(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+double SqliteStatement::doubleAt(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
+}
+
 } // namespace Corvane::DB

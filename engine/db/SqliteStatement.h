@@ -31,6 +31,10 @@ public:
     bool next();
     // The column of the current row: integer, real, text, bytes or an invalid value for NULL.
     QVariant value(int column) const;
+    // The column as a number without a QVariant, for columns the schema types as numbers:
+    // NULL gives 0, and SQLite converts any other type as its column functions do.
+    qint64 int64At(int column) const;
+    double doubleAt(int column) const;
 
 private:
     sqlite3_stmt *m_statement = nullptr;

@@ -18,6 +18,10 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace Corvane::DB {
 
 namespace {
@@ -145,10 +149,20 @@ QString collectionFileStamp(const QUuid &collection)
     if (found == collectionRegistry().constEnd())
         return QString();
     const QFileInfo file(found->fileName);
-    return QStringLiteral("%1|%2|%3|%4")
-        .arg(collection.toString(), file.absoluteFilePath())
-        .arg(file.size())
-        .arg(file.lastModified().toMSecsSinceEpoch());
+    QString stamp = QStringLiteral("%1|%2|%3|%4")
+                        .arg(collection.toString(), file.absoluteFilePath())
+                        .arg(file.size())
+                        .arg(file.lastModified().toMSecsSinceEpoch());
+#ifdef Q_OS_UNIX
+    // A file replaced within the same millisecond (the builder renames a new file over it)
+    // still has another inode and nanoseconds.
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(file.absoluteFilePath()).constData(), &status) == 0)
+        stamp += QStringLiteral("|%1|%2").arg(status.st_ino).arg(status.st_mtim.tv_nsec);
+#endif
+    return stamp;
 }
 
 int enumerateCollections(CollectionRegistry &registry, bool clearFirst)

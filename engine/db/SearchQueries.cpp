@@ -3,6 +3,7 @@
 #include "CollectionRegistry.h"
 #include "CollectionSettings.h"
 #include "QueryHelpers.h"
+#include "SearchWords.h"
 #include "StatusCodes.h"
 #include "UnicodeCase.h"
 
@@ -75,6 +76,40 @@ int intOrZero(const QSqlRecord &record, const QString &column)
 int loadCompletionWords(const QUuid &collection, QStringList &out)
 {
     out.clear();
+    int status = StatusOk;
+    const std::shared_ptr<const SearchWords> words = SearchWords::of(collection, &status);
+    if (!words)
+        return status;
+    out = words->completionWords();
+    return out.isEmpty() ? StatusFailed : StatusOk;
+}
+
+int searchPhrase(const QUuid &collection, const QString &phrase, int &pageIndex, int &rowIndex,
+                 int &segment, int &mood, bool &exterior)
+{
+    pageIndex = -1;
+    rowIndex = -1;
+    segment = -1;
+    mood = 0;
+    exterior = false;
+    int status = StatusOk;
+    const std::shared_ptr<const SearchWords> words = SearchWords::of(collection, &status);
+    if (!words)
+        return status;
+    const SearchWords::Hit *hit = words->find(phrase);
+    if (!hit)
+        return StatusNoCardPasses;
+    pageIndex = hit->pageIndex;
+    rowIndex = hit->rowIndex;
+    segment = hit->segment;
+    mood = hit->mood;
+    exterior = hit->exterior;
+    return StatusOk;
+}
+
+int loadCompletionWordsByStatement(const QUuid &collection, QStringList &out)
+{
+    out.clear();
     const int status = ensureConnection(collection);
     if (status < 0)
         return status;
@@ -94,8 +129,8 @@ int loadCompletionWords(const QUuid &collection, QStringList &out)
     return out.isEmpty() ? StatusFailed : StatusOk;
 }
 
-int searchPhrase(const QUuid &collection, const QString &phrase, int &pageIndex, int &rowIndex,
-                 int &segment, int &mood, bool &exterior)
+int searchPhraseByStatement(const QUuid &collection, const QString &phrase, int &pageIndex,
+                            int &rowIndex, int &segment, int &mood, bool &exterior)
 {
     pageIndex = -1;
     rowIndex = -1;

@@ -21,4 +21,11 @@ int loadCompletionWords(const QUuid &collection, QStringList &out);
 int searchPhrase(const QUuid &collection, const QString &phrase, int &pageIndex, int &rowIndex,
                  int &segment, int &mood, bool &exterior);
 
+// Both come from the collection's SearchWords, built once per state of its file and search
+// orders. The same answers from statements over every chip, one per call: the reference the
+// words are checked and measured against.
+int loadCompletionWordsByStatement(const QUuid &collection, QStringList &out);
+int searchPhraseByStatement(const QUuid &collection, const QString &phrase, int &pageIndex,
+                            int &rowIndex, int &segment, int &mood, bool &exterior);
+
 } // namespace Corvane::DB

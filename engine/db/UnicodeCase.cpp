@@ -92,6 +92,15 @@ int compareUtf8IgnoringCase(void *, int leftSize, const void *left, int rightSiz
 
 } // namespace
 
+QString caseFoldedForm(QStringView text)
+{
+    // ASCII, most codes and names, folds to its lower case; the full folding makes three
+    // strings.
+    if (isAscii(text))
+        return text.toString().toLower();
+    return comparisonForm(text);
+}
+
 int compareIgnoringCase(QStringView left, QStringView right)
 {
     return comparisonForm(left).compare(comparisonForm(right));
@@ -103,7 +112,7 @@ void sortIgnoringCase(QStringList &texts)
     std::vector<std::pair<QString, QString>> forms;
     forms.reserve(size_t(texts.size()));
     for (const QString &text : std::as_const(texts))
-        forms.emplace_back(comparisonForm(text), text);
+        forms.emplace_back(caseFoldedForm(text), text);
     std::sort(forms.begin(), forms.end(),
               [](const auto &left, const auto &right) { return left.first < right.first; });
     texts.clear();

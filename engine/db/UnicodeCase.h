@@ -19,6 +19,10 @@ namespace Corvane::DB {
 // ("... COLLATE UNICODE_NOCASE").
 inline constexpr char kUnicodeNoCase[] = "UNICODE_NOCASE";
 
+// The form `text` is compared in: two texts are equal ignoring case exactly when their forms
+// are equal, and sort as their forms do.
+QString caseFoldedForm(QStringView text);
+
 // Negative, 0 or positive as `left` sorts before, equal to or after `right` ignoring case.
 int compareIgnoringCase(QStringView left, QStringView right);
 

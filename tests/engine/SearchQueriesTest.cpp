@@ -5,6 +5,7 @@
 #include "CollectionSettings.h"
 #include "SearchQueries.h"
 #include "TestDecks.h"
+#include "UnicodeCase.h"
 #include "TestMain.h"
 
 #include <QTest>
@@ -76,6 +77,33 @@ void buildUnicodeDeck(CollectionFixture &fixture)
     fixture.addRow(kDeckFile, 1, page, 7, QColor(7, 0, 0),
                    {{QStringLiteral("CODE"), QString::fromUtf8("Rød")},
                     {QStringLiteral("NAME0"), QString::fromUtf8("RØD")}});
+    fixture.activate();
+    QCOMPARE(loadDisplayOrders(kDeckA), 0);
+}
+
+// Deck A: card 1 "Harbour" (NAME1) with chip "TEAL-1"; card 2 "Teal" (NAME1) with chips
+// "teal" and "X-2" named "Harbour"; card 3 with chip "Y-3" named "teal". Page search order
+// 1, row search order 0.
+void buildOverlappingDeck(CollectionFixture &fixture)
+{
+    createDecks(fixture);
+    fixture.addSetting(kDeckFile, 1, QStringLiteral("page.name.search.order"), 1);
+    fixture.addSetting(kDeckFile, 1, QStringLiteral("row.name.search.order"), 0);
+    const qint64 harbour = fixture.addPage(kDeckFile, 1, 1, 2,
+                                           {{QStringLiteral("NAME1"), QStringLiteral("Harbour")}});
+    fixture.addRow(kDeckFile, 1, harbour, 1, Qt::blue,
+                   {{QStringLiteral("CODE"), QStringLiteral("TEAL-1")}});
+    const qint64 teal
+        = fixture.addPage(kDeckFile, 1, 2, 3, {{QStringLiteral("NAME1"), QStringLiteral("Teal")}});
+    fixture.addRow(kDeckFile, 1, teal, 1, Qt::cyan,
+                   {{QStringLiteral("CODE"), QStringLiteral("teal")}});
+    fixture.addRow(kDeckFile, 1, teal, 2, Qt::darkCyan,
+                   {{QStringLiteral("CODE"), QStringLiteral("X-2")},
+                    {QStringLiteral("NAME0"), QStringLiteral("Harbour")}});
+    const qint64 third = fixture.addPage(kDeckFile, 1, 3, 5);
+    fixture.addRow(kDeckFile, 1, third, 1, Qt::green,
+                   {{QStringLiteral("CODE"), QStringLiteral("Y-3")},
+                    {QStringLiteral("NAME0"), QStringLiteral("teal")}});
     fixture.activate();
     QCOMPARE(loadDisplayOrders(kDeckA), 0);
 }
@@ -252,6 +280,58 @@ void SearchQueriesTest::searchOnReopenedConnection()
                               segment, mood, exterior),
              0);
     QCOMPARE(rowIndex, 1);
+}
+
+void SearchQueriesTest::keptWordsAnswerAsTheStatements_data()
+{
+    QTest::addColumn<int>("deck");
+    QTest::newRow("search orders") << 0;
+    QTest::newRow("codes alone") << 1;
+    QTest::newRow("names in several scripts") << 2;
+    QTest::newRow("a card name that is also a later chip's code") << 3;
+}
+
+// The words kept for completion and search give, for every word in any case, for blanks and
+// for words that are none, exactly what the statements over every chip give.
+void SearchQueriesTest::keptWordsAnswerAsTheStatements()
+{
+    QFETCH(int, deck);
+    CollectionFixture fixture;
+    if (deck < 2)
+        buildDeck(fixture, deck == 0);
+    else if (deck == 2)
+        buildUnicodeDeck(fixture);
+    else
+        buildOverlappingDeck(fixture);
+
+    // Of words that differ in case only, either may be the one listed.
+    QStringList kept;
+    QStringList stated;
+    QCOMPARE(loadCompletionWords(kDeckA, kept), loadCompletionWordsByStatement(kDeckA, stated));
+    const auto forms = [](const QStringList &words) {
+        QStringList folded;
+        for (const QString &word : words)
+            folded << caseFoldedForm(word);
+        return folded;
+    };
+    QCOMPARE(forms(kept), forms(stated));
+
+    QStringList phrases {QString(), QStringLiteral(" "), QStringLiteral("Nothing"),
+                         QStringLiteral("   ")};
+    for (const QString &word : std::as_const(stated))
+        phrases << word << word.toUpper() << word.toLower();
+    for (const QString &phrase : std::as_const(phrases)) {
+        QList<int> found {0, 0, 0, 0, 0, 0};
+        QList<int> expected {0, 0, 0, 0, 0, 0};
+        bool exterior = false;
+        found[0]
+            = DB::searchPhrase(kDeckA, phrase, found[1], found[2], found[3], found[4], exterior);
+        found[5] = exterior;
+        expected[0] = searchPhraseByStatement(kDeckA, phrase, expected[1], expected[2], expected[3],
+                                              expected[4], exterior);
+        expected[5] = exterior;
+        QVERIFY2(found == expected, qPrintable(phrase));
+    }
 }
 
 TESSARY_REGISTER_TEST(SearchQueriesTest);

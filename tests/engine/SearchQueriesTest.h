@@ -17,4 +17,6 @@ private Q_SLOTS:
     void unicodeCompletionWords();
     void searchOnReopenedConnection();
     void connectionErrors();
+    void keptWordsAnswerAsTheStatements_data();
+    void keptWordsAnswerAsTheStatements();
 };

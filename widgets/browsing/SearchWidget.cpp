@@ -7,6 +7,7 @@
 #include "RichToolTip.h"
 #include "RollButton.h"
 #include "SearchQueries.h"
+#include "SearchWords.h"
 #include "StateStore.h"
 #include "ThemeResources.h"
 #include "ToUpperCaseValidator.h"
@@ -91,15 +92,25 @@ void SearchWidget::reload(const QUuid &collection)
     clearMiss();
     m_glassImage = DB::systemThemeImage(kGlassKey, size());
     m_lineEdit->setPlaceholderText(DB::localeString(collection, kPlaceholderKey));
-    QStringList words;
-    DB::loadCompletionWords(collection, words);
-    if (!words.isEmpty()) {
-        auto *completer = new QCompleter(words, m_lineEdit);
-        completer->setCompletionMode(QCompleter::InlineCompletion);
-        completer->setCaseSensitivity(Qt::CaseInsensitive);
-        m_lineEdit->setCompleter(completer);
-    }
+    // The words of a large collection take a while; they are gathered off this thread, and
+    // the completer follows when they are ready, if the collection is still on show.
+    m_wordsCollection = collection;
+    DB::SearchWords::prepare(collection)
+        .then(this, [this, collection](const std::shared_ptr<const DB::SearchWords> &words) {
+            if (words && collection == m_wordsCollection)
+                setCompletionWords(words->completionWords());
+        });
     layoutChildren();
+}
+
+void SearchWidget::setCompletionWords(const QStringList &words)
+{
+    if (words.isEmpty())
+        return;
+    auto *completer = new QCompleter(words, m_lineEdit);
+    completer->setCompletionMode(QCompleter::InlineCompletion);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    m_lineEdit->setCompleter(completer);
 }
 
 void SearchWidget::resizeEvent(QResizeEvent *event)

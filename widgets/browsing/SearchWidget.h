@@ -62,6 +62,8 @@ private slots:
 
 private:
     void reload(const QUuid &collection);
+    // A new completer on `words`; no words keep the completer there is.
+    void setCompletionWords(const QStringList &words);
     void layoutChildren();
     // The background under the edit, or a null pixmap.
     QPixmap backgroundUnderEdit() const;
@@ -78,6 +80,8 @@ private:
     // Set by searchMissed while a search is handed out.
     bool m_missReported = false;
     QString m_missNote;
+    // The collection whose words the completer waits for.
+    QUuid m_wordsCollection;
 };
 
 } // namespace Corvane

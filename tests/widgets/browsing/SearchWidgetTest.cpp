@@ -1,18 +1,49 @@
 #include "SearchWidgetTest.h"
 
 #include "RollButton.h"
+#include "SearchQueries.h"
 #include "SearchWidget.h"
 #include "TestMain.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QColor>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace Corvane;
 using Corvane::Test::WidgetDeck;
+
+namespace {
+
+// The completer comes when the collection's words are ready; it is taken away then, so that
+// no completion extends what a test types. False when it never came.
+bool withoutCompletion(QLineEdit *edit)
+{
+    if (!QTest::qWaitFor([edit] { return edit->completer() != nullptr; }))
+        return false;
+    edit->setCompleter(nullptr);
+    return true;
+}
+
+} // namespace
+
+// The words are gathered off the user-interface thread; the completer then offers the
+// collection's codes, inline and ignoring case.
+void SearchWidgetTest::completerComesWithTheWords()
+{
+    m_deck.reset();
+    SearchWidget search;
+    QLineEdit *edit = search.lineEdit();
+    QTRY_VERIFY(edit->completer() != nullptr);
+    QStringList words;
+    QCOMPARE(DB::loadCompletionWords(WidgetDeck::normal, words), 0);
+    QCOMPARE(edit->completer()->model()->rowCount(), int(words.size()));
+    QCOMPARE(edit->completer()->completionMode(), QCompleter::InlineCompletion);
+    QCOMPARE(edit->completer()->caseSensitivity(), Qt::CaseInsensitive);
+}
 
 void SearchWidgetTest::upperCase_data()
 {
@@ -36,7 +67,7 @@ void SearchWidgetTest::upperCase()
     SearchWidget search;
     QLineEdit *edit = search.lineEdit();
     // No completion may extend what was typed.
-    edit->setCompleter(nullptr);
+    QVERIFY(withoutCompletion(edit));
     if (pasted) {
         QGuiApplication::clipboard()->setText(text);
         edit->paste();
@@ -101,7 +132,7 @@ void SearchWidgetTest::keysOnTheStripGoToTheEdit()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QLineEdit *edit = search->lineEdit();
-    edit->setCompleter(nullptr);
+    QVERIFY(withoutCompletion(edit));
     QGuiApplication::clipboard()->setText(QStringLiteral("rose"));
     search->setFocus();
     QTest::sendKeyEvent(QTest::Click, search, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
@@ -194,7 +225,7 @@ void SearchWidgetTest::missIsMarked()
     connect(search, &SearchWidget::searchForPhrase, search, reportMiss);
     connect(search, &SearchWidget::searchForColor, search, reportMiss);
     QLineEdit *edit = search->lineEdit();
-    edit->setCompleter(nullptr);
+    QVERIFY(withoutCompletion(edit));
     edit->setFocus();
     edit->setText(typed);
     const QPoint framePoint(1, search->height() / 2);

@@ -9,6 +9,7 @@ class SearchWidgetTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void completerComesWithTheWords();
     void upperCase_data();
     void upperCase();
     void escapeClears();

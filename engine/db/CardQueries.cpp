@@ -63,10 +63,13 @@ const QString kPageByIdRowsStatement = QStringLiteral(
 
 const QString kRowByIdStatement = QStringLiteral(
     "SELECT    R.*,    %1 AS COLLECTION_ID FROM    \"ROW\" R WHERE     R.ID = %2 ");
+// The ranges repeat the ABS terms in a form IDX_ROW_RGB can answer, instead of a pass over
+// every chip of the collection.
 const QString kRowNearRgbStatement = QStringLiteral(
     "SELECT * FROM \"ROW\" R      JOIN PAGE P ON R.PAGE_ID = P.ID      JOIN COLLECTION_PAGE_MAP "
-    "CMAP ON P.ID = CMAP.PAGE_ID  WHERE CMAP.COLLECTION_ID = %1 AND        ABS(RED - %2) <= 2 "
-    "AND        ABS(GREEN - %3) <= 2 AND        ABS(BLUE - %4) <= 2 ");
+    "CMAP ON P.ID = CMAP.PAGE_ID  WHERE CMAP.COLLECTION_ID = %1 AND R.RED BETWEEN %2 - 2 AND %2 "
+    "+ 2 AND R.GREEN BETWEEN %3 - 2 AND %3 + 2 AND R.BLUE BETWEEN %4 - 2 AND %4 + 2 AND        "
+    "ABS(RED - %2) <= 2 AND        ABS(GREEN - %3) <= 2 AND        ABS(BLUE - %4) <= 2 ");
 const QString kRowAtStatement = QStringLiteral(
     "SELECT *  FROM \"ROW\" R       JOIN PAGE P ON R.PAGE_ID = P.ID       JOIN "
     "COLLECTION_PAGE_MAP CMAP ON P.ID = CMAP.PAGE_ID  WHERE CMAP.COLLECTION_ID = %1 AND        "

@@ -5,8 +5,8 @@
 #include "CollectionSettings.h"
 #include "SearchQueries.h"
 #include "TestDecks.h"
-#include "UnicodeCase.h"
 #include "TestMain.h"
+#include "UnicodeCase.h"
 
 #include <QTest>
 

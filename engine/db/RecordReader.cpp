@@ -18,15 +18,6 @@ QVariant valueOrZero(const QSqlRecord &record, int index)
     return value.isNull() ? QVariant(0) : value;
 }
 
-// "NAME0".."NAME9" or "EXTRA0".."EXTRA9", built once: records are read for every chip shown.
-QStringList numberedColumns(const QString &prefix)
-{
-    QStringList columns;
-    for (int i = 0; i < kNameColumns; ++i)
-        columns.append(prefix + QString::number(i));
-    return columns;
-}
-
 } // namespace
 
 bool readInt64(const QSqlRecord &record, const QString &column, qint64 &field)
@@ -99,13 +90,33 @@ int readMood(const QSqlRecord &record)
     return (mood >= kFirstMood && mood <= kLastMood) ? mood : 0;
 }
 
+// One pass over the record's columns instead of a search of them by name for each of the
+// twenty: the first column of each name counts, as for QSqlRecord::indexOf.
 void readNameColumns(const QSqlRecord &record, QStringList &names, QStringList &extras)
 {
-    static const QStringList nameColumns = numberedColumns(QStringLiteral("NAME"));
-    static const QStringList extraColumns = numberedColumns(QStringLiteral("EXTRA"));
+    static const QLatin1String namePrefix("NAME");
+    static const QLatin1String extraPrefix("EXTRA");
+    QVector<int> nameIndexes(kNameColumns, -1);
+    QVector<int> extraIndexes(kNameColumns, -1);
+    for (int column = 0; column < record.count(); ++column) {
+        const QString field = record.fieldName(column);
+        const QChar last = field.isEmpty() ? QChar() : field.back();
+        if (!last.isDigit() || last.unicode() > '9')
+            continue;
+        const int number = last.unicode() - '0';
+        const QStringView stem = QStringView(field).chopped(1);
+        QVector<int> *indexes = stem.compare(namePrefix, Qt::CaseInsensitive) == 0 ? &nameIndexes
+            : stem.compare(extraPrefix, Qt::CaseInsensitive) == 0                  ? &extraIndexes
+                                                                                   : nullptr;
+        if (indexes && (*indexes)[number] < 0)
+            (*indexes)[number] = column;
+    }
+    const auto textAt = [&record](int column) {
+        return column < 0 ? QString() : record.value(column).toString();
+    };
     for (int i = 0; i < kNameColumns; ++i) {
-        names.append(textOrEmpty(record, nameColumns.at(i)));
-        extras.append(textOrEmpty(record, extraColumns.at(i)));
+        names.append(textAt(nameIndexes.at(i)));
+        extras.append(textAt(extraIndexes.at(i)));
     }
 }
 

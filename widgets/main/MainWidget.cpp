@@ -214,6 +214,9 @@ void MainWidget::labelPaletteButtons(const QUuid &collection)
 
 void MainWidget::collectionChangedInteractively(const QUuid &collectionId)
 {
+    // Every widget reads and writes its state for the new collection through one settings
+    // file, written once.
+    const StateStore::WriteBatch batch(m_navigator->store());
     if (!m_navigator->switchTo(collectionId))
         return;
     m_captureWatch->watch(QString(), QString());

@@ -2,6 +2,7 @@
 
 #include "CollectionRegistry.h"
 #include "Enums.h"
+#include "KeptPerFile.h"
 #include "QueryHelpers.h"
 #include "RecordReader.h"
 #include "SqliteStatement.h"
@@ -380,12 +381,18 @@ int loadSegments(const QUuid &collection, QVector<int> &out)
     const int status = ensureConnection(collection);
     if (status < 0)
         return status;
-    QSqlQuery query = collectionQuery(collection);
-    if (query.exec(kSegmentsStatement.arg(collectionDbId(collection)))) {
-        while (query.next())
-            out.append(static_cast<int>(int64OrZero(query.value(0))));
-    }
-    std::sort(out.begin(), out.end());
+    // The segments are asked for at every switch; a file's segments stay as they are.
+    static KeptPerFile<QVector<int>> kept;
+    out = kept.value(collection, QStringLiteral("segments"), [&collection] {
+        QVector<int> segments;
+        QSqlQuery query = collectionQuery(collection);
+        if (query.exec(kSegmentsStatement.arg(collectionDbId(collection)))) {
+            while (query.next())
+                segments.append(static_cast<int>(int64OrZero(query.value(0))));
+        }
+        std::sort(segments.begin(), segments.end());
+        return segments;
+    });
     return out.isEmpty() ? StatusFailed : StatusOk;
 }
 

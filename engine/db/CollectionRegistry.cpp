@@ -148,21 +148,24 @@ QString collectionFileStamp(const QUuid &collection)
     const auto found = collectionRegistry().constFind(collection);
     if (found == collectionRegistry().constEnd())
         return QString();
-    const QFileInfo file(found->fileName);
-    QString stamp = QStringLiteral("%1|%2|%3|%4")
-                        .arg(collection.toString(), file.absoluteFilePath())
-                        .arg(file.size())
-                        .arg(file.lastModified().toMSecsSinceEpoch());
+    const QString prefix = collection.toString() + QLatin1Char('|') + found->fileName;
 #ifdef Q_OS_UNIX
-    // A file replaced within the same millisecond (the builder renames a new file over it)
-    // still has another inode and nanoseconds.
-    struct stat status
-    {
-    };
-    if (::stat(QFile::encodeName(file.absoluteFilePath()).constData(), &status) == 0)
-        stamp += QStringLiteral("|%1|%2").arg(status.st_ino).arg(status.st_mtim.tv_nsec);
+    // One stat: asked for at every kept text and setting. The inode and nanoseconds tell a
+    // file replaced within the same millisecond (the builder renames a new file over it).
+    struct stat status {};
+    if (::stat(QFile::encodeName(found->fileName).constData(), &status) != 0)
+        return prefix;
+    return prefix
+        + QStringLiteral("|%1|%2|%3|%4")
+              .arg(qint64(status.st_size))
+              .arg(qint64(status.st_mtim.tv_sec))
+              .arg(qint64(status.st_mtim.tv_nsec))
+              .arg(quint64(status.st_ino));
+#else
+    const QFileInfo file(found->fileName);
+    return prefix
+        + QStringLiteral("|%1|%2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
 #endif
-    return stamp;
 }
 
 int enumerateCollections(CollectionRegistry &registry, bool clearFirst)

@@ -3,6 +3,7 @@
 #include "CardQueries.h"
 #include "Collection.h"
 #include "CollectionRegistry.h"
+#include "KeptPerFile.h"
 #include "QueryHelpers.h"
 #include "StatusCodes.h"
 
@@ -294,31 +295,40 @@ QStringList nonEmptyNames(const QStringList &source, const QVector<qint64> &orde
 
 namespace DB {
 
+// Both read once per state of the collection's file (KeptPerFile); a setting that is not
+// there is kept as an invalid value.
 QVariant settingValue(const QUuid &collection, const QString &name, const QVariant &defaultValue)
 {
     if (ensureConnection(collection) < 0)
         return defaultValue;
-    QSqlQuery query = collectionQuery(collection);
-    query.prepare(kSettingValueStatement.arg(collectionDbId(collection)));
-    query.bindValue(kNameParameter, name);
-    if (!execPreparedReported(query) || !query.next())
-        return defaultValue;
-    return query.value(0);
+    static KeptPerFile<QVariant> kept;
+    const QVariant value = kept.value(collection, name, [&collection, &name] {
+        QSqlQuery query = collectionQuery(collection);
+        query.prepare(kSettingValueStatement.arg(collectionDbId(collection)));
+        query.bindValue(kNameParameter, name);
+        if (!execPreparedReported(query) || !query.next())
+            return QVariant();
+        return query.value(0);
+    });
+    return value.isValid() ? value : defaultValue;
 }
 
 QVariantList settingValues(const QUuid &collection, const QString &name)
 {
-    QVariantList values;
     if (ensureConnection(collection) != StatusOk)
+        return QVariantList();
+    static KeptPerFile<QVariantList> kept;
+    return kept.value(collection, name, [&collection, &name] {
+        QVariantList values;
+        QSqlQuery query = collectionQuery(collection);
+        query.prepare(kSettingValuesStatement.arg(collectionDbId(collection)));
+        query.bindValue(kNameParameter, name);
+        if (query.exec()) {
+            while (query.next())
+                values.append(query.value(0));
+        }
         return values;
-    QSqlQuery query = collectionQuery(collection);
-    query.prepare(kSettingValuesStatement.arg(collectionDbId(collection)));
-    query.bindValue(kNameParameter, name);
-    if (query.exec()) {
-        while (query.next())
-            values.append(query.value(0));
-    }
-    return values;
+    });
 }
 
 namespace {

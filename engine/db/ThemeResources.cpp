@@ -1,14 +1,12 @@
 #include "ThemeResources.h"
 
 #include "CollectionRegistry.h"
+#include "KeptPerFile.h"
 #include "QueryHelpers.h"
 #include "StatusCodes.h"
 
 #include <QCache>
 #include <QFile>
-#include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPainter>
 #include <QStringList>
 #include <QVariant>
@@ -46,24 +44,6 @@ QVariant firstValueForKey(const QUuid &collection, const QString &statement, con
     if (!execPreparedReported(query) || !query.next())
         return QVariant();
     return query.value(0);
-}
-
-// The locale value of `key`, read once per state of the collection's file: the texts of a
-// collection are asked for at every switch to it and at many paints.
-QVariant keptLocaleValue(const QUuid &collection, const QString &key)
-{
-    static QMutex mutex;
-    static QHash<QString, QVariant> kept;
-    const QString stampedKey = collectionFileStamp(collection) + QLatin1Char('|') + key;
-    {
-        const QMutexLocker lock(&mutex);
-        if (const auto found = kept.constFind(stampedKey); found != kept.constEnd())
-            return found.value();
-    }
-    const QVariant value = firstValueForKey(collection, kLocaleStatement, key);
-    const QMutexLocker lock(&mutex);
-    kept.insert(stampedKey, value);
-    return value;
 }
 
 // A white image with a red outline one pixel inside its border, marking a missing image.
@@ -137,7 +117,10 @@ QString localeString(const QUuid &collection, const QString &key, const QString 
 {
     if (ensureConnection(collection) < 0)
         return fallback;
-    const QVariant value = keptLocaleValue(collection, key);
+    static KeptPerFile<QVariant> kept;
+    const QVariant value = kept.value(collection, key, [&collection, &key] {
+        return firstValueForKey(collection, kLocaleStatement, key);
+    });
     return value.typeId() == QMetaType::QString ? value.toString() : fallback;
 }
 

@@ -3,6 +3,7 @@
 #include "CardQueries.h"
 #include "ChipDrag.h"
 #include "ChipPainter.h"
+#include "CollectionRegistry.h"
 #include "CollectionSettings.h"
 #include "ColorText.h"
 #include "DragPayload.h"
@@ -36,6 +37,9 @@
 namespace Corvane {
 
 namespace {
+
+// How many sets of shown cards the roller keeps.
+constexpr qsizetype kKeptCardSets = 6;
 
 constexpr int kFontStep = 1;
 constexpr int kOuterMargin = 2;
@@ -148,15 +152,33 @@ bool CardRollerWidget::loadShownPages(const QUuid &collection)
     const StateStore store;
     const int mood = store.moodFilter(collection);
     const bool exterior = store.exteriorColors(collection);
+    const int pageIndex = store.pageIndex(collection);
+    const QString key = QStringLiteral("%1|%2|%3|%4")
+                            .arg(DB::collectionFileStamp(collection))
+                            .arg(pageIndex)
+                            .arg(mood)
+                            .arg(exterior);
+    for (qsizetype i = 0; i < m_keptPages.size(); ++i) {
+        if (m_keptPages.at(i).first == key) {
+            m_keptPages.move(i, 0);
+            m_shownPages = m_keptPages.constFirst().second;
+            return true;
+        }
+    }
     DB::ColorPage &middle = m_shownPages[MiddleCard];
-    if (DB::loadPageByIndex(collection, store.pageIndex(collection), middle) != DB::StatusOk)
-        return false;
-    return DB::loadNeighbourPage(collection, middle.pageIndex, false, mood, exterior,
+    const bool loaded = DB::loadPageByIndex(collection, pageIndex, middle) == DB::StatusOk
+        && DB::loadNeighbourPage(collection, middle.pageIndex, false, mood, exterior,
                                  m_shownPages[RightCard])
-        == DB::StatusOk
+            == DB::StatusOk
         && DB::loadNeighbourPage(collection, middle.pageIndex, true, mood, exterior,
                                  m_shownPages[LeftCard])
-        == DB::StatusOk;
+            == DB::StatusOk;
+    if (loaded) {
+        m_keptPages.prepend({key, m_shownPages});
+        if (m_keptPages.size() > kKeptCardSets)
+            m_keptPages.removeLast();
+    }
+    return loaded;
 }
 
 void CardRollerWidget::paintEvent(QPaintEvent *)

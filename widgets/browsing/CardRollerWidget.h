@@ -125,6 +125,10 @@ private:
     QPixmap m_mtoPixmap;
     QVector<int> m_paintOrder;
     std::array<DB::ColorPage, kCardCount> m_shownPages;
+    // The cards shown lately, by what chose them (the collection's file, the card and the
+    // filters), most recent first: paints that do not move the cards, and coming back to a
+    // collection, read nothing.
+    QList<std::pair<QString, std::array<DB::ColorPage, kCardCount>>> m_keptPages;
     std::array<QRect, kCardCount> m_cardRects;
     QRect m_dropArea;
     QRect m_focusRect;

@@ -8,12 +8,16 @@
 #include "DemoCollections.h"
 #include "MainWidget.h"
 #include "ModuleValues.h"
+#include "SearchWidget.h"
 #include "StateStore.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -49,6 +53,13 @@ constexpr int kRepeats = 40;
 constexpr int kConstructionRepeats = 10;
 constexpr double kFrameBudget = 16.0;
 constexpr double kFirstPaintBudget = 150.0;
+constexpr double kDemoSwitchBudget = 10.0;
+constexpr double kNearestBudget = 5.0;
+constexpr double kCompletionBudget = 100.0;
+// How long a wait for the completer may take, and the moment a picker has before a first
+// switch, in milliseconds.
+constexpr qint64 kCompletionWait = 5000;
+constexpr qint64 kSettleTime = 1000;
 // Sorts after the demo files, so the demo's system-wide theme is the one registered.
 const QString kSyntheticFile = QStringLiteral("Zz-Synthetic.db");
 
@@ -68,7 +79,7 @@ qint64 threadCpuNanoseconds()
 }
 
 // Runs `action` `repeats` times. The table gets the mean wall time; the note the median wall
-// time and the slowest call in CPU time, which is held against the budget.
+// time; the slowest call in CPU time is held against the budget.
 Measurement measure(const QString &name, int repeats, double budget,
                     const std::function<void(int)> &action)
 {
@@ -87,11 +98,10 @@ Measurement measure(const QString &name, int repeats, double budget,
     measurement.calls = repeats;
     measurement.milliseconds = std::accumulate(wall.cbegin(), wall.cend(), 0.0) / repeats;
     std::sort(wall.begin(), wall.end());
-    measurement.note = QStringLiteral("median %1 ms, slowest %2 ms CPU, budget %3 ms: %4")
-                           .arg(wall.at(repeats / 2), 0, 'f', 2)
-                           .arg(worstCpu, 0, 'f', 2)
-                           .arg(budget, 0, 'f', 0)
-                           .arg(worstCpu <= budget ? QStringLiteral("ok") : QStringLiteral("OVER"));
+    measurement.budget = Bench::Budget {budget, false};
+    measurement.figure = worstCpu;
+    measurement.note = QStringLiteral("slowest in CPU time held; median wall %1 ms")
+                           .arg(wall.at(repeats / 2), 0, 'f', 2);
     return measurement;
 }
 
@@ -102,10 +112,76 @@ void openCollection(const QUuid &collection)
     CollectionSettings::setCurrentCollection(collection);
 }
 
+// Spins the event loop until the search box has a completer other than `before`; the wall
+// time from `start` in milliseconds, or the time waited when none came.
+double completionReady(MainWidget &main, const QCompleter *before, const QElapsedTimer &start)
+{
+    const QLineEdit *edit = main.searchWidget()->lineEdit();
+    while (edit->completer() == before && start.elapsed() < kCompletionWait)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return start.nsecsElapsed() / 1e6;
+}
+
+// The first switch to `collection`, from the picker on `other`: nothing of the collection was
+// read yet but what the picker gathers ahead off its thread.
+void measureFirstSwitch(Bench::BenchTable &table, const QString &label, const QUuid &collection,
+                        const QUuid &other)
+{
+    openCollection(other);
+    MainWidget main(&currentMainWidget);
+    main.grab();
+    // What the picker gathers ahead at its start has a moment, as a user's first switch gives.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < kSettleTime)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const QCompleter *before = main.searchWidget()->lineEdit()->completer();
+    QElapsedTimer start;
+    start.start();
+    table.add(measure(label + QStringLiteral(": first switch to it, with repaint"), 1, kFrameBudget,
+                      [&](int) {
+                          main.collectionChangedInteractively(collection);
+                          main.grab();
+                      }));
+    Measurement ready;
+    ready.name = label + QStringLiteral(": completion ready after that switch (wall)");
+    ready.calls = 1;
+    ready.milliseconds = completionReady(main, before, start);
+    table.add(Bench::withBudget(ready, kCompletionBudget));
+}
+
+// Typing in the search box, whose completer holds every code and name, and a search for a
+// chip's code with the repaint.
+void measureSearch(Bench::BenchTable &table, const QString &label, MainWidget &main)
+{
+    QLineEdit *edit = main.searchWidget()->lineEdit();
+    QElapsedTimer waited;
+    waited.start();
+    completionReady(main, nullptr, waited);
+    const QString code = main.cardRoller()->shownPage(CardRollerWidget::MiddleCard).rows.empty()
+        ? QStringLiteral("SY")
+        : main.cardRoller()->shownPage(CardRollerWidget::MiddleCard).rows.front().code();
+    table.add(measure(label + QStringLiteral(": a key typed in the search box"), kRepeats,
+                      kFrameBudget, [&](int i) {
+                          if (i % code.size() == 0)
+                              edit->clear();
+                          const QString text = code.mid(i % code.size(), 1);
+                          QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+                          QCoreApplication::sendEvent(edit, &press);
+                          edit->grab();
+                      }));
+    table.add(measure(label + QStringLiteral(": search for a chip's code, with repaint"), kRepeats,
+                      kFrameBudget, [&](int) {
+                          main.searchForPhrase(code);
+                          main.grab();
+                      }));
+}
+
 // The measurements of one collection; `other` is the collection switched to and back.
 void measureCollection(Bench::BenchTable &table, const QString &label, const QUuid &collection,
-                       const QUuid &other)
+                       const QUuid &other, double switchBudget)
 {
+    measureFirstSwitch(table, label, collection, other);
     openCollection(collection);
     table.add(measure(label + QStringLiteral(": construction to first paint"), kConstructionRepeats,
                       kFirstPaintBudget, [](int) {
@@ -127,21 +203,23 @@ void measureCollection(Bench::BenchTable &table, const QString &label, const QUu
                           main->rowChangedInteractively(1 + i % 3);
                           roller->grab();
                       }));
-    table.add(measure(label + QStringLiteral(": collection switch with repaint"), kRepeats,
-                      kFrameBudget, [&](int i) {
+    table.add(measure(label + QStringLiteral(": switch back and forth, with repaint"), kRepeats,
+                      switchBudget, [&](int i) {
                           main->collectionChangedInteractively(i % 2 ? collection : other);
                           main->grab();
                       }));
-    // The first nearest-colour search reads every chip's Lab values; it runs when the picker
-    // opens on the host's colour, so it is held against the opening budget. Later searches
-    // only search. A nearest-colour dialog that opens among several near chips is closed.
+    measureSearch(table, label, *main);
+    // The first nearest-colour search reads every chip's Lab values unless they are kept; it
+    // runs when the picker opens on the host's colour, so it is held against the opening
+    // budget. Later searches only search. A dialog among several near chips is closed.
     main = std::make_unique<MainWidget>(&currentMainWidget);
     DialogRejecter rejecter;
     qApp->installEventFilter(&rejecter);
     table.add(measure(label + QStringLiteral(": selectNearestColor, first (at opening)"), 1,
                       kFirstPaintBudget,
                       [&](int) { main->selectNearestColor(QColor(90, 140, 30)); }));
-    table.add(measure(label + QStringLiteral(": selectNearestColor, later"), kRepeats, kFrameBudget,
+    table.add(measure(label + QStringLiteral(": selectNearestColor, later"), kRepeats,
+                      kNearestBudget,
                       [&](int i) { main->selectNearestColor(QColor(90 + i % 7, 140, 31 + i)); }));
     openCollection(collection);
 }
@@ -155,12 +233,12 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    const bool markdown = application.arguments().contains(QStringLiteral("--markdown"));
 
     QTemporaryDir data;
     QString error;
-    out() << "Building the demo data and a synthetic collection of " << kSyntheticChips
-          << " chips...\n";
-    out().flush();
+    QTextStream(stderr) << "Building the demo data and a synthetic collection of "
+                        << kSyntheticChips << " chips...\n";
     if (!Builder::buildDemoFolder(data.path(), &error)
         || !Builder::buildSyntheticCollection(
             QDir(data.path()).filePath(QStringLiteral("Contents/Resources/") + kSyntheticFile),
@@ -189,9 +267,9 @@ int main(int argc, char **argv)
     }
 
     Bench::BenchTable table;
-    measureCollection(table, QStringLiteral("demo"), demo, demoOther);
-    measureCollection(table, QStringLiteral("50,000 chips"), synthetic, demo);
-    out() << table.toText();
+    measureCollection(table, QStringLiteral("demo"), demo, demoOther, kDemoSwitchBudget);
+    measureCollection(table, QStringLiteral("50,000 chips"), synthetic, demo, kFrameBudget);
+    out() << (markdown ? table.toMarkdown() : table.toText());
     out().flush();
-    return 0;
+    return table.allHold() ? 0 : 1;
 }

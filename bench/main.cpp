@@ -9,15 +9,27 @@
 #include "ColorMath.h"
 #include "ColorPage.h"
 #include "SearchQueries.h"
+#include "SearchWords.h"
+#include "StateStore.h"
 #include "StatusCodes.h"
 #include "SyntheticCollection.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include <unistd.h>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -29,10 +41,16 @@ using namespace Corvane;
 using Bench::Measurement;
 
 constexpr int kChipCount = 50000;
+// The budgets, in milliseconds unless said otherwise.
+constexpr double kNearestSpeedUp = 50.0; // times the plain pass
+constexpr double kFirstLabReadBudget = 10.0;
+constexpr double kKeptBudget = 0.1;
+constexpr double kSearchBudget = 2.0;
+constexpr int kStatementCalls = 20;
+constexpr int kSettingsCalls = 20;
 constexpr int kMaxMatches = 6;
 constexpr int kReferenceCount = 200;
-// Fewer references in the slow dirty-register state keep the run short.
-constexpr int kDirtyReferenceCount = 20;
+
 constexpr quint32 kReferenceSeed = 4711u;
 constexpr int kQueryCalls = 10;
 constexpr int kPageCalls = 1000;
@@ -42,6 +60,12 @@ constexpr int kAllMoods = 7;
 QTextStream &out()
 {
     static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
     return stream;
 }
 
@@ -74,20 +98,20 @@ bool sameMatches(const QVector<NearestMatch> &first, const QVector<NearestMatch>
     return true;
 }
 
-// The pruned nearest-colour search against the plain pass, on the same references in the
-// same process; `identical` tells whether every result agreed.
+// The grid search of a collection's kept values against the plain pass, on the same
+// references in the same process; a result that differs marks the row wrong.
 Measurement measureNearestColors(const QString &name, const ChipLabValues &values,
-                                 int referenceCount, bool &identical)
+                                 int referenceCount)
 {
     const QVector<DB::LabEntry> &candidates = values.entries();
     QRandomGenerator random(kReferenceSeed);
-    QVector<NearestMatch> pruned;
+    QVector<NearestMatch> grid;
     QVector<NearestMatch> plain;
     // One call of each first, so that neither pays for cold caches.
-    values.findNearest(candidates.first(), kMaxMatches, pruned);
+    values.findNearest(candidates.first(), kMaxMatches, grid);
     findNearestColorsPlain(candidates.first(), candidates, plain, kMaxMatches);
 
-    qint64 prunedNanoseconds = 0;
+    qint64 gridNanoseconds = 0;
     qint64 plainNanoseconds = 0;
     int mismatches = 0;
     QElapsedTimer timer;
@@ -97,33 +121,67 @@ Measurement measureNearestColors(const QString &name, const ChipLabValues &value
         findNearestColorsPlain(reference, candidates, plain, kMaxMatches);
         plainNanoseconds += timer.nsecsElapsed();
         timer.start();
-        values.findNearest(reference, kMaxMatches, pruned);
-        prunedNanoseconds += timer.nsecsElapsed();
-        if (!sameMatches(pruned, plain))
+        values.findNearest(reference, kMaxMatches, grid);
+        gridNanoseconds += timer.nsecsElapsed();
+        if (!sameMatches(grid, plain))
             ++mismatches;
     }
-    identical = mismatches == 0;
 
     Measurement measurement;
     measurement.name = name;
     measurement.calls = referenceCount;
-    measurement.milliseconds = prunedNanoseconds / 1e6 / referenceCount;
+    measurement.milliseconds = gridNanoseconds / 1e6 / referenceCount;
     measurement.referenceMilliseconds = plainNanoseconds / 1e6 / referenceCount;
-    measurement.note = identical
-        ? QStringLiteral("results identical")
+    measurement.budget = Bench::Budget {kNearestSpeedUp, true};
+    measurement.figure = double(plainNanoseconds) / double(std::max<qint64>(1, gridNanoseconds));
+    measurement.failed = mismatches > 0;
+    measurement.note = mismatches == 0
+        ? QStringLiteral("results identical to the plain pass")
         : QStringLiteral("RESULTS DIFFER for %1 references").arg(mismatches);
     return measurement;
 }
 
-// The card and search queries a user's click runs, on cards spread over the collection.
-void addQueryMeasurements(Bench::BenchTable &table, const QUuid &collection, int chipCount)
+// One call that can only be timed once, since what it reads is kept afterwards.
+Measurement timeOnce(const QString &name, double budget, const std::function<void()> &call)
 {
-    DB::loadDisplayOrders(collection);
-    const int cardCount = chipCount / 7;
+    QElapsedTimer timer;
+    timer.start();
+    call();
+    Measurement measurement;
+    measurement.name = name;
+    measurement.calls = 1;
+    measurement.milliseconds = timer.nsecsElapsed() / 1e6;
+    return Bench::withBudget(measurement, budget);
+}
+
+// The CIELAB values: the first read of the file and the kept values a switch back finds.
+void addLabValueMeasurements(Bench::BenchTable &table, const QUuid &collection)
+{
+    QVector<DB::LabEntry> entries;
+    table.add(timeOnce(QStringLiteral("loadLabEntries, first read (%1 chips)").arg(kChipCount),
+                       kFirstLabReadBudget, [&] { DB::loadLabEntries(collection, entries); }));
+    table.add(Bench::timeCalls(QStringLiteral("loadLabEntries, read again"), kQueryCalls, [&] {
+        QVector<DB::LabEntry> again;
+        DB::loadLabEntries(collection, again);
+    }));
+    table.add(Bench::timeCalls(QStringLiteral("ChipLabValues, the grid of the values"), kQueryCalls,
+                               [&] { const ChipLabValues grid(entries); }));
+    std::shared_ptr<const ChipLabValues> values = ChipLabValues::of(collection);
+    table.add(Bench::withBudget(
+        Bench::timeCalls(QStringLiteral("ChipLabValues::of, kept (a switch back)"), kPageCalls,
+                         [&] { values = ChipLabValues::of(collection); }),
+        kKeptBudget));
+    table.add(measureNearestColors(
+        QStringLiteral("nearest %1 by CIEDE2000 (%2 chips)").arg(kMaxMatches).arg(kChipCount),
+        *values, kReferenceCount));
+}
+
+// The card queries a user's click runs, on cards spread over the collection.
+void addCardMeasurements(Bench::BenchTable &table, const QUuid &collection, int cardCount)
+{
     int call = 0;
     // Steps through the cards with a stride, so that no two calls read the same card.
     const auto nextCard = [&call, cardCount] { return 1 + (call++ * 7919) % cardCount; };
-
     table.add(Bench::timeCalls(QStringLiteral("loadPageByIndex"), kPageCalls, [&] {
         DB::ColorPage page;
         DB::loadPageByIndex(collection, nextCard(), page);
@@ -138,24 +196,142 @@ void addQueryMeasurements(Bench::BenchTable &table, const QUuid &collection, int
             DB::ColorPage page;
             DB::loadNeighbourPage(collection, nextCard(), true, kAllMoods, true, page);
         }));
+}
 
+struct Found
+{
+    int status = 0;
+    int pageIndex = 0;
+    int rowIndex = 0;
+    int segment = 0;
+    int mood = 0;
+    bool exterior = false;
+
+    bool operator==(const Found &other) const
+    {
+        return status == other.status && pageIndex == other.pageIndex && rowIndex == other.rowIndex
+            && segment == other.segment && mood == other.mood && exterior == other.exterior;
+    }
+};
+
+using Search = int (*)(const QUuid &, const QString &, int &, int &, int &, int &, bool &);
+
+Found searchWith(Search search, const QUuid &collection, const QString &phrase)
+{
+    Found found;
+    found.status = search(collection, phrase, found.pageIndex, found.rowIndex, found.segment,
+                          found.mood, found.exterior);
+    return found;
+}
+
+// Completion and search: the first build of the words, then searches for codes and names
+// through the kept words against the statements, which must find the same.
+void addSearchMeasurements(Bench::BenchTable &table, const QUuid &collection, int cardCount)
+{
+    // Built off the user-interface thread, and ahead for every collection when the picker
+    // starts; how soon a switch finds them is held in the picker's benchmark.
+    Measurement build = timeOnce(QStringLiteral("search words, first build (off the UI thread)"),
+                                 0.0, [&] { DB::SearchWords::of(collection); });
+    build.budget.reset();
+    build.note = QStringLiteral("built ahead at the picker's start");
+    table.add(build);
     QStringList phrases;
     for (int i = 0; i < kSearchCalls; ++i) {
         DB::ColorEntry chip;
-        DB::loadRowAt(collection, nextCard(), 1 + i % 7, chip);
-        phrases.append(chip.code());
+        DB::loadRowAt(collection, 1 + (i * 7919) % cardCount, 1 + i % 7, chip);
+        const QVector<qint64> &names = DB::rowNameSearchOrder();
+        phrases.append(i % 2 || names.isEmpty() ? chip.code() : chip.name(int(names.first())));
     }
-    int phrase = 0;
-    table.add(Bench::timeCalls(QStringLiteral("searchPhrase (a chip's code)"), kSearchCalls, [&] {
-        int pageIndex = 0, rowIndex = 0, segment = 0, mood = 0;
-        bool exterior = false;
-        DB::searchPhrase(collection, phrases.at(phrase++ % phrases.size()), pageIndex, rowIndex,
-                         segment, mood, exterior);
-    }));
-    table.add(Bench::timeCalls(QStringLiteral("loadCompletionWords"), kQueryCalls, [&] {
-        QStringList words;
-        DB::loadCompletionWords(collection, words);
-    }));
+    int mismatches = 0;
+    for (const QString &phrase : std::as_const(phrases)) {
+        if (!(searchWith(DB::searchPhrase, collection, phrase)
+              == searchWith(DB::searchPhraseByStatement, collection, phrase)))
+            ++mismatches;
+    }
+    int next = 0;
+    Measurement kept = Bench::withBudget(
+        Bench::timeCalls(
+            QStringLiteral("searchPhrase (a code or name), words kept"), kSearchCalls,
+            [&] { searchWith(DB::searchPhrase, collection, phrases.at(next++ % kSearchCalls)); }),
+        kSearchBudget);
+    const Measurement stated = Bench::timeCalls(
+        QStringLiteral("searchPhraseByStatement"), kStatementCalls, [&] {
+            searchWith(DB::searchPhraseByStatement, collection, phrases.at(next++ % kSearchCalls));
+        });
+    kept.referenceMilliseconds = stated.milliseconds;
+    kept.failed = mismatches > 0;
+    kept.note = mismatches == 0
+        ? QStringLiteral("same hits as the statement, which is the plain column")
+        : QStringLiteral("HITS DIFFER for %1 phrases").arg(mismatches);
+    table.add(kept);
+
+    QStringList words;
+    QStringList statedWords;
+    Measurement completion
+        = Bench::timeCalls(QStringLiteral("loadCompletionWords, words kept"), kQueryCalls,
+                           [&] { DB::loadCompletionWords(collection, words); });
+    completion.referenceMilliseconds
+        = Bench::timeCalls(QStringLiteral("loadCompletionWordsByStatement"), 2, [&] {
+              DB::loadCompletionWordsByStatement(collection, statedWords);
+          }).milliseconds;
+    completion.failed = words.size() != statedWords.size();
+    completion.note = QStringLiteral("%1 words%2")
+                          .arg(words.size())
+                          .arg(completion.failed
+                                   ? QStringLiteral(", STATEMENT GIVES %1").arg(statedWords.size())
+                                   : QStringLiteral(", as the statement gives"));
+    table.add(completion);
+}
+
+// Writes in a temporary folder of the settings' file system, with a sync after each, for as
+// long as `running` is set: a disk that other programs keep busy.
+void loadTheDisk(const QString &folder, const std::atomic<bool> &running)
+{
+    QByteArray block(1 << 20, 'x');
+    int round = 0;
+    while (running) {
+        QFile file(QDir(folder).filePath(QStringLiteral("load-%1").arg(round++ % 4)));
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        for (int i = 0; i < 8 && running; ++i)
+            file.write(block);
+        file.flush();
+        ::fsync(file.handle());
+    }
+}
+
+// A navigation step writes about four values; each write of the settings file syncs it to
+// the disk. Wall time per step, one write per value against one batch, on a loaded disk.
+void addSettingsMeasurements(Bench::BenchTable &table)
+{
+    QTemporaryDir folder;
+    const StateStore store(folder.filePath(QStringLiteral("settings.ini")));
+    const QUuid collection = QUuid::createUuid();
+    std::atomic<bool> running {true};
+    std::thread load(loadTheDisk, folder.path(), std::cref(running));
+    int step = 0;
+    const auto writeStep = [&] {
+        ++step;
+        store.setSegmentIndex(collection, 1 + step % 12);
+        store.setPageIndex(collection, step);
+        store.setRowIndex(collection, 1 + step % 7);
+        store.setMoodFilter(collection, Mood(1 + step % 6));
+    };
+    Measurement single = Bench::timeCalls(
+        QStringLiteral("a navigation step's settings, each value written (loaded disk)"),
+        kSettingsCalls, writeStep);
+    Measurement batched = Bench::timeCalls(
+        QStringLiteral("a navigation step's settings in one batch (loaded disk)"), kSettingsCalls,
+        [&] {
+            const StateStore::WriteBatch batch(store);
+            writeStep();
+        });
+    running = false;
+    load.join();
+    batched.referenceMilliseconds = single.milliseconds;
+    batched.note = QStringLiteral("wall time; the plain column writes each value");
+    table.add(single);
+    table.add(batched);
 }
 
 } // namespace
@@ -163,45 +339,26 @@ void addQueryMeasurements(Bench::BenchTable &table, const QUuid &collection, int
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    const bool markdown = application.arguments().contains(QStringLiteral("--markdown"));
 
-    out() << "Writing a synthetic collection of " << kChipCount << " chips...\n";
-    out().flush();
+    err() << "Writing a synthetic collection of " << kChipCount << " chips...\n";
+    err().flush();
     const Bench::SyntheticCollection collection(kChipCount);
-    if (!collection.isValid()) {
+    if (!collection.isValid() || DB::ensureConnection(collection.uuid()) != DB::StatusOk) {
         std::fprintf(stderr, "tessary_bench: %s\n", qPrintable(collection.error()));
         return 2;
     }
-
-    QVector<DB::LabEntry> candidates;
-    const int status = DB::loadLabEntries(collection.uuid(), candidates);
-    if (status != DB::StatusOk || candidates.size() != kChipCount) {
-        std::fprintf(stderr, "tessary_bench: loading the Lab values failed (status %d, %d chips)\n",
-                     status, int(candidates.size()));
-        return 2;
-    }
+    // Loading the SQLite plug-in can leave the vector registers in a slow state (above).
+    zeroUpperVectorHalves();
 
     Bench::BenchTable table;
-    const QString nearest = QStringLiteral("findNearestColors (%1 chips, maxCount %2)")
-                                .arg(candidates.size())
-                                .arg(kMaxMatches);
-    bool identicalDirty = false;
-    const ChipLabValues values(candidates);
-    table.add(measureNearestColors(nearest + QStringLiteral(", dirty AVX"), values,
-                                   kDirtyReferenceCount, identicalDirty));
-    zeroUpperVectorHalves();
-    bool identical = false;
-    table.add(measureNearestColors(nearest, values, kReferenceCount, identical));
-    identical = identical && identicalDirty;
+    addLabValueMeasurements(table, collection.uuid());
+    DB::loadDisplayOrders(collection.uuid());
+    addSearchMeasurements(table, collection.uuid(), kChipCount / 7);
+    addCardMeasurements(table, collection.uuid(), kChipCount / 7);
+    addSettingsMeasurements(table);
 
-    table.add(Bench::timeCalls(QStringLiteral("loadLabEntries (%1 chips)").arg(kChipCount),
-                               kQueryCalls, [&collection] {
-                                   QVector<DB::LabEntry> entries;
-                                   DB::loadLabEntries(collection.uuid(), entries);
-                               }));
-
-    addQueryMeasurements(table, collection.uuid(), candidates.size());
-
-    out() << table.toText();
+    out() << (markdown ? table.toMarkdown() : table.toText());
     out().flush();
-    return identical ? 0 : 1;
+    return table.allHold() ? 0 : 1;
 }

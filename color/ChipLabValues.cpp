@@ -69,34 +69,46 @@ KeptValues &keptValues()
 
 ChipLabValues::ChipLabValues(QVector<DB::LabEntry> entries) : m_entries(std::move(entries))
 {
-    QHash<qint64, QVector<Member>> cells;
-    for (int i = 0; i < m_entries.size(); ++i) {
-        const DB::LabEntry &lab = m_entries.at(i);
-        cells[cellKey(lab)].append({lab, i, NearestBounds::primedChromaMax(lab)});
-    }
+    // The chips ordered by cell, then each run of one cell made a cell.
+    std::vector<std::pair<qint64, int>> byCell;
+    byCell.reserve(size_t(m_entries.size()));
+    for (int i = 0; i < m_entries.size(); ++i)
+        byCell.emplace_back(cellKey(m_entries.at(i)), i);
+    std::sort(byCell.begin(), byCell.end());
     m_members.reserve(m_entries.size());
-    m_cells.reserve(cells.size());
-    for (auto members = cells.cbegin(); members != cells.cend(); ++members) {
-        const bool unbounded = members.key() == kUnboundedCell;
-        Cell cell;
-        cell.begin = int(m_members.size());
-        for (int axis = 0; axis < 3; ++axis) {
-            cell.low[axis] = unbounded ? -kInfinity : kInfinity;
-            cell.high[axis] = unbounded ? kInfinity : -kInfinity;
-        }
-        cell.chromaMax = unbounded ? kInfinity : 0.0;
-        for (const Member &member : members.value()) {
-            const double values[3] = {member.lab.l, member.lab.a, member.lab.b};
-            for (int axis = 0; axis < 3 && !unbounded; ++axis) {
-                cell.low[axis] = std::min(cell.low[axis], values[axis]);
-                cell.high[axis] = std::max(cell.high[axis], values[axis]);
-            }
-            cell.chromaMax = std::max(cell.chromaMax, member.chromaMax);
-            m_members.append(member);
-        }
-        cell.end = int(m_members.size());
-        m_cells.append(cell);
+    for (size_t first = 0; first < byCell.size();) {
+        size_t end = first;
+        while (end < byCell.size() && byCell[end].first == byCell[first].first)
+            ++end;
+        m_cells.append(cellOf(byCell, first, end));
+        first = end;
     }
+}
+
+ChipLabValues::Cell ChipLabValues::cellOf(const std::vector<std::pair<qint64, int>> &byCell,
+                                          size_t first, size_t end)
+{
+    const bool unbounded = byCell[first].first == kUnboundedCell;
+    Cell cell;
+    cell.begin = int(m_members.size());
+    for (int axis = 0; axis < 3; ++axis) {
+        cell.low[axis] = unbounded ? -kInfinity : kInfinity;
+        cell.high[axis] = unbounded ? kInfinity : -kInfinity;
+    }
+    cell.chromaMax = unbounded ? kInfinity : 0.0;
+    for (size_t i = first; i < end; ++i) {
+        const DB::LabEntry &lab = m_entries.at(byCell[i].second);
+        const Member member {lab, byCell[i].second, NearestBounds::primedChromaMax(lab)};
+        const double values[3] = {lab.l, lab.a, lab.b};
+        for (int axis = 0; axis < 3 && !unbounded; ++axis) {
+            cell.low[axis] = std::min(cell.low[axis], values[axis]);
+            cell.high[axis] = std::max(cell.high[axis], values[axis]);
+        }
+        cell.chromaMax = std::max(cell.chromaMax, member.chromaMax);
+        m_members.append(member);
+    }
+    cell.end = int(m_members.size());
+    return cell;
 }
 
 std::shared_ptr<const ChipLabValues> ChipLabValues::of(const QUuid &collection, int *status)

@@ -7,6 +7,8 @@
 #include <QVector>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Corvane {
 
@@ -59,6 +61,8 @@ private:
         int index = 0;
     };
 
+    // The cell of the chips byCell[first, end), whose members it appends.
+    Cell cellOf(const std::vector<std::pair<qint64, int>> &byCell, size_t first, size_t end);
     static void keep(QVector<Kept> &kept, const Kept &match, int maxCount);
     // A lower bound of the squared difference of any chip of `cell` to `reference`.
     // What a search knows of its reference.

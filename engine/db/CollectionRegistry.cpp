@@ -152,7 +152,9 @@ QString collectionFileStamp(const QUuid &collection)
 #ifdef Q_OS_UNIX
     // One stat: asked for at every kept text and setting. The inode and nanoseconds tell a
     // file replaced within the same millisecond (the builder renames a new file over it).
-    struct stat status {};
+    struct stat status
+    {
+    };
     if (::stat(QFile::encodeName(found->fileName).constData(), &status) != 0)
         return prefix;
     return prefix

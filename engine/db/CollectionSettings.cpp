@@ -402,6 +402,16 @@ const QVector<qint64> &rowExtraDisplayOrder()
     return orderLists().at(RowExtraDisplay);
 }
 
+QVector<qint64> pageNameSearchOrder(const QUuid &collection)
+{
+    return orderOf(collection, PageNameSearch);
+}
+
+QVector<qint64> rowNameSearchOrder(const QUuid &collection)
+{
+    return orderOf(collection, RowNameSearch);
+}
+
 QVector<qint64> pageNameDisplayOrder(const QUuid &collection)
 {
     return orderOf(collection, PageNameDisplay);

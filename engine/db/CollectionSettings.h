@@ -39,6 +39,9 @@ const QVector<qint64> &rowExtraDisplayOrder(); // "row.extra.display.order"
 // reads as in its own. Read once per collection and kept; empty when the collection does not
 // open.
 QVector<qint64> pageNameDisplayOrder(const QUuid &collection);
+// Its search orders likewise.
+QVector<qint64> pageNameSearchOrder(const QUuid &collection);
+QVector<qint64> rowNameSearchOrder(const QUuid &collection);
 QVector<qint64> rowNameDisplayOrder(const QUuid &collection);
 QVector<qint64> rowExtraDisplayOrder(const QUuid &collection);
 

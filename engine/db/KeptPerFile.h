@@ -13,13 +13,11 @@ namespace Corvane::DB {
 // Values read from a collection's file, kept per state of the file (collectionFileStamp):
 // texts, settings and segments are asked for at every switch and at many paints, and a file
 // does not change under a running picker. A file that is replaced is read anew.
-template<typename Value>
-class KeptPerFile
+template<typename Value> class KeptPerFile
 {
 public:
     // The kept value of `key`, or what `read` gives, kept from then on.
-    template<typename Read>
-    Value value(const QUuid &collection, const QString &key, Read read)
+    template<typename Read> Value value(const QUuid &collection, const QString &key, Read read)
     {
         const QString stampedKey = collectionFileStamp(collection) + QLatin1Char('|') + key;
         {

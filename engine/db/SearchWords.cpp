@@ -17,6 +17,10 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 namespace Corvane::DB {
 
@@ -26,6 +30,9 @@ constexpr qint64 kFirstNameColumn = 0;
 constexpr qint64 kLastNameColumn = 9;
 constexpr int kFirstMood = 1;
 constexpr int kLastMood = 6;
+// Room for the codes and names of a large collection from the start.
+constexpr size_t kExpectedItems = 1 << 18;
+constexpr size_t kExpectedCharacters = 1 << 22;
 
 // The cards of the collection with the names completion offers; the chips joined to their
 // cards as the phrase search joins them, so that the first chip with a word is the one the
@@ -34,7 +41,8 @@ const QString kPageNamesStatement = QStringLiteral(
     "SELECT %1 FROM PAGE P LEFT JOIN COLLECTION_PAGE_MAP CMAP ON P.ID = CMAP.PAGE_ID WHERE "
     "CMAP.COLLECTION_ID = ?1");
 const QString kRowsStatement = QStringLiteral(
-    "SELECT P.SEGMENT, P.PAGE_INDEX, R.ROW_INDEX, P.MOOD, P.EXTERIOR, R.CODE%1 FROM \"ROW\" R "
+    "SELECT P.SEGMENT, P.PAGE_INDEX, R.ROW_INDEX, P.MOOD, P.EXTERIOR, P.ID, R.CODE%1 FROM \"ROW\" "
+    "R "
     "JOIN PAGE P ON R.PAGE_ID = P.ID JOIN COLLECTION_PAGE_MAP CMAP ON P.ID = CMAP.PAGE_ID "
     "WHERE CMAP.COLLECTION_ID = ?1");
 enum RowColumn {
@@ -43,6 +51,7 @@ enum RowColumn {
     RowIndexColumn,
     MoodColumn,
     ExteriorColumn,
+    PageIdColumn,
     CodeColumn,
     FirstNameColumn
 };
@@ -68,7 +77,9 @@ QStringList nameColumns(const QString &table, const QVector<qint64> &order)
     return columns;
 }
 
-std::optional<BuildRequest> requestFor(const QUuid &collection, int &status)
+// A request with the search orders loaded for the collection on show, or with
+// `collection`'s own.
+std::optional<BuildRequest> requestFor(const QUuid &collection, int &status, bool ownOrders = false)
 {
     status = ensureConnection(collection);
     if (status < 0)
@@ -77,8 +88,10 @@ std::optional<BuildRequest> requestFor(const QUuid &collection, int &status)
     BuildRequest request;
     request.fileName = collectionRegistry().value(collection).fileName;
     request.collectionId = collectionDbId(collection);
-    request.pageColumns = nameColumns(QStringLiteral("P"), pageNameSearchOrder());
-    request.rowColumns = nameColumns(QStringLiteral("R"), rowNameSearchOrder());
+    request.pageColumns = nameColumns(
+        QStringLiteral("P"), ownOrders ? pageNameSearchOrder(collection) : pageNameSearchOrder());
+    request.rowColumns = nameColumns(
+        QStringLiteral("R"), ownOrders ? rowNameSearchOrder(collection) : rowNameSearchOrder());
     request.key = collectionFileStamp(collection) + QLatin1Char('|')
         + request.pageColumns.join(QLatin1Char(',')) + QLatin1Char('|')
         + request.rowColumns.join(QLatin1Char(','));
@@ -121,20 +134,6 @@ private:
     sqlite3 *m_handle = nullptr;
 };
 
-std::optional<QString> textAt(sqlite3_stmt *statement, int column)
-{
-    if (sqlite3_column_type(statement, column) == SQLITE_NULL)
-        return std::nullopt;
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
-                             sqlite3_column_bytes(statement, column));
-}
-
-// Blank as the completion statement's LENGTH(TRIM(...)) sees it: nothing but spaces.
-bool isBlank(const QString &text)
-{
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == QLatin1Char(' '); });
-}
-
 struct Kept
 {
     QMutex mutex;
@@ -149,31 +148,91 @@ Kept &kept()
 
 } // namespace
 
-// Builds the words of one request on one connection.
+// Builds the words of one request on one connection. Every code and name read becomes an
+// item with its form; sorting the items by form, and within a form by the order read, puts
+// each form's first occurrence first: the word completion lists and the chip a search finds.
+// A sort of small items with the forms' first characters inline costs far less than a hash
+// table of strings.
 class SearchWordsBuilder
 {
 public:
     static std::shared_ptr<const SearchWords> build(const BuildRequest &request)
     {
         const ReadConnection connection(request.fileName);
-        auto words = std::make_shared<SearchWords>();
-        SearchWordsBuilder builder(*words);
+        SearchWordsBuilder builder;
+        builder.reserve();
         if ((!request.pageColumns.isEmpty() && !builder.addPageNames(connection, request))
             || !builder.addRows(connection, request))
             return nullptr;
-        builder.finish();
-        return words;
+        return builder.finish();
     }
 
 private:
-    explicit SearchWordsBuilder(SearchWords &words) : m_words(words) { }
-
-    void addWord(const QString &word, const QString &form)
+    // Where a chip lies, for the hit of a form first found on it.
+    struct Place
     {
-        if (!isBlank(word) && !m_wordForms.contains(form)) {
-            m_wordForms.insert(form);
-            m_words.m_words.append(word);
+        int pageIndex = 0;
+        int rowIndex = 0;
+        int segment = 0;
+        int mood = 0;
+        bool exterior = false;
+    };
+    struct Item
+    {
+        quint64 key[2] = {0, 0}; // the form's first eight UTF-16 units, in order
+        quint32 formStart = 0;
+        quint32 formLength = 0;
+        quint32 textStart = 0;
+        quint32 textLength = 0;
+        quint32 order = 0;
+        qint32 place = -1; // -1 for a card name read without a chip
+        bool namesCard = false;
+        bool blank = false;
+        bool ascii = false;
+    };
+
+    void reserve()
+    {
+        m_forms.reserve(kExpectedCharacters);
+        m_texts.reserve(qsizetype(kExpectedCharacters));
+        m_items.reserve(kExpectedItems);
+    }
+
+    std::u16string_view formOf(const Item &item) const
+    {
+        return std::u16string_view(m_forms).substr(item.formStart, item.formLength);
+    }
+
+    // Appends the column's text and its form; ASCII, most codes and names, is folded in place.
+    Item read(sqlite3_stmt *statement, int column)
+    {
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        const int size = sqlite3_column_bytes(statement, column);
+        Item item;
+        item.order = quint32(m_items.size());
+        item.textStart = quint32(m_texts.size());
+        item.textLength = quint32(size);
+        m_texts.append(bytes, size);
+        item.formStart = quint32(m_forms.size());
+        item.blank = std::all_of(bytes, bytes + size, [](char byte) { return byte == ' '; });
+        item.ascii = std::all_of(bytes, bytes + size,
+                                 [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+        if (item.ascii) {
+            m_forms.resize(m_forms.size() + size_t(size));
+            char16_t *folded = m_forms.data() + item.formStart;
+            for (int i = 0; i < size; ++i) {
+                const char byte = bytes[i];
+                folded[i] = char16_t(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+            }
+        } else {
+            const QString form = caseFoldedForm(QString::fromUtf8(bytes, size));
+            m_forms.append(reinterpret_cast<const char16_t *>(form.utf16()), size_t(form.size()));
         }
+        item.formLength = quint32(m_forms.size()) - item.formStart;
+        const std::u16string_view form = formOf(item);
+        for (size_t i = 0; i < 8 && i < form.size(); ++i)
+            item.key[i / 4] |= quint64(form[i]) << (48 - 16 * (i % 4));
+        return item;
     }
 
     bool addPageNames(const ReadConnection &connection, const BuildRequest &request)
@@ -185,15 +244,15 @@ private:
             return false;
         while (sqlite3_step(statement) == SQLITE_ROW) {
             for (int column = 0; column < request.pageColumns.size(); ++column) {
-                if (const std::optional<QString> name = textAt(statement, column))
-                    addWord(*name, caseFoldedForm(*name));
+                if (sqlite3_column_type(statement, column) != SQLITE_NULL)
+                    m_items.push_back(read(statement, column));
             }
         }
         return sqlite3_finalize(statement) == SQLITE_OK;
     }
 
-    // Every code and name of every chip gives a word, and the first chip with a form is where
-    // that form leads; on that chip it names the card when a card name of it has the form.
+    // Every code and name of every chip; on a chip a form names the card when a card name of
+    // the chip has it.
     bool addRows(const ReadConnection &connection, const BuildRequest &request)
     {
         const QStringList names = request.pageColumns + request.rowColumns;
@@ -203,47 +262,127 @@ private:
             request.collectionId);
         if (!statement)
             return false;
-        const int pageNames = int(request.pageColumns.size());
+        const int firstRowName = FirstNameColumn + int(request.pageColumns.size());
         const int columns = FirstNameColumn + int(names.size());
-        QVector<std::optional<QString>> texts(columns);
-        QVector<QString> forms(columns);
+        qint64 lastCard = -1;
+        size_t cardNames = 0;
+        size_t cardNamesEnd = 0;
         while (sqlite3_step(statement) == SQLITE_ROW) {
+            const qint32 place = qint32(m_places.size());
+            m_places.push_back(placeOf(statement));
+            // A card's chips come one after another: its names are read with its first chip,
+            // and are no first occurrence on the others.
+            const qint64 card = sqlite3_column_int64(statement, PageIdColumn);
+            const bool sameCard = card == lastCard;
+            lastCard = card;
+            const size_t first = m_items.size();
             for (int column = CodeColumn; column < columns; ++column) {
-                texts[column] = textAt(statement, column);
-                forms[column] = texts.at(column) ? caseFoldedForm(*texts.at(column)) : QString();
+                const bool cardName = column >= FirstNameColumn && column < firstRowName;
+                if (!(sameCard && cardName)
+                    && sqlite3_column_type(statement, column) != SQLITE_NULL) {
+                    Item item = read(statement, column);
+                    item.place = place;
+                    m_items.push_back(item);
+                }
+                if (!sameCard && column == CodeColumn)
+                    cardNames = m_items.size();
+                if (!sameCard && column < firstRowName)
+                    cardNamesEnd = m_items.size();
             }
-            for (int column = CodeColumn; column < columns; ++column) {
-                if (!texts.at(column))
-                    continue;
-                const QString &form = forms.at(column);
-                addWord(*texts.at(column), form);
-                if (m_words.m_hits.contains(form))
-                    continue;
-                bool namesCard = false;
-                for (int page = FirstNameColumn; page < FirstNameColumn + pageNames; ++page)
-                    namesCard = namesCard || (texts.at(page) && forms.at(page) == form);
-                m_words.m_hits.insert(form, hitOf(statement, namesCard));
+            for (size_t i = first; i < m_items.size(); ++i) {
+                for (size_t name = cardNames; name < cardNamesEnd && !m_items[i].namesCard; ++name)
+                    m_items[i].namesCard = formOf(m_items[name]) == formOf(m_items[i]);
             }
         }
         return sqlite3_finalize(statement) == SQLITE_OK;
     }
 
-    static SearchWords::Hit hitOf(sqlite3_stmt *statement, bool namesCard)
+    static Place placeOf(sqlite3_stmt *statement)
     {
-        SearchWords::Hit hit;
-        hit.segment = sqlite3_column_int(statement, SegmentColumn);
-        hit.pageIndex = sqlite3_column_int(statement, PageIndexColumn);
+        Place place;
+        place.segment = sqlite3_column_int(statement, SegmentColumn);
+        place.pageIndex = sqlite3_column_int(statement, PageIndexColumn);
+        place.rowIndex = sqlite3_column_int(statement, RowIndexColumn);
         const int mood = sqlite3_column_int(statement, MoodColumn);
-        hit.mood = mood >= kFirstMood && mood <= kLastMood ? mood : 0;
-        hit.exterior = sqlite3_column_int(statement, ExteriorColumn) != 0;
-        hit.rowIndex = namesCard ? -1 : sqlite3_column_int(statement, RowIndexColumn);
+        place.mood = mood >= kFirstMood && mood <= kLastMood ? mood : 0;
+        place.exterior = sqlite3_column_int(statement, ExteriorColumn) != 0;
+        return place;
+    }
+
+    SearchWords::Hit hitOf(const Item &item) const
+    {
+        const Place &place = m_places.at(size_t(item.place));
+        SearchWords::Hit hit;
+        hit.pageIndex = place.pageIndex;
+        hit.rowIndex = item.namesCard ? -1 : place.rowIndex;
+        hit.segment = place.segment;
+        hit.mood = place.mood;
+        hit.exterior = place.exterior;
         return hit;
     }
 
-    void finish() { sortIgnoringCase(m_words.m_words); }
+    // The forms in order, each with its first non-blank text and its first chip.
+    std::shared_ptr<const SearchWords> finish()
+    {
+        const auto before = [this](const Item &left, const Item &right) {
+            if (left.key[0] != right.key[0])
+                return left.key[0] < right.key[0];
+            if (left.key[1] != right.key[1])
+                return left.key[1] < right.key[1];
+            const int order = formOf(left).compare(formOf(right));
+            return order != 0 ? order < 0 : left.order < right.order;
+        };
+        // Two halves sorted at once, then merged: the build has a core of its own and the
+        // user-interface thread little to do.
+        const auto middle = m_items.begin() + std::ptrdiff_t(m_items.size() / 2);
+        std::thread other([&] { std::sort(m_items.begin(), middle, before); });
+        std::sort(middle, m_items.end(), before);
+        other.join();
+        std::inplace_merge(m_items.begin(), middle, m_items.end(), before);
+        auto words = std::make_shared<SearchWords>();
+        words->m_words.reserve(qsizetype(m_items.size()));
+        words->m_forms.reserve(qsizetype(m_forms.size()));
+        words->m_formStarts.reserve(qsizetype(m_items.size()) + 1);
+        words->m_hits.reserve(qsizetype(m_items.size()));
+        words->m_hasHit.reserve(qsizetype(m_items.size()));
+        for (size_t first = 0; first < m_items.size();) {
+            size_t end = first + 1;
+            while (end < m_items.size() && formOf(m_items[end]) == formOf(m_items[first]))
+                ++end;
+            addForm(*words, first, end);
+            first = end;
+        }
+        words->m_formStarts.append(int(words->m_forms.size()));
+        return words;
+    }
 
-    SearchWords &m_words;
-    QSet<QString> m_wordForms;
+    void addForm(SearchWords &words, size_t first, size_t end) const
+    {
+        const Item *word = nullptr;
+        const Item *found = nullptr;
+        for (size_t i = first; i < end; ++i) {
+            if (!word && !m_items[i].blank)
+                word = &m_items[i];
+            if (!found && m_items[i].place >= 0)
+                found = &m_items[i];
+        }
+        if (word) {
+            const char *text = m_texts.constData() + word->textStart;
+            const qsizetype size = qsizetype(word->textLength);
+            words.m_words.append(word->ascii ? QString::fromLatin1(text, size)
+                                             : QString::fromUtf8(text, size));
+        }
+        words.m_formStarts.append(int(words.m_forms.size()));
+        const std::u16string_view form = formOf(m_items[first]);
+        words.m_forms.append(QStringView(form.data(), qsizetype(form.size())));
+        words.m_hits.append(found ? hitOf(*found) : SearchWords::Hit());
+        words.m_hasHit.append(found != nullptr);
+    }
+
+    std::u16string m_forms;
+    QByteArray m_texts;
+    std::vector<Place> m_places;
+    std::vector<Item> m_items;
 };
 
 namespace {
@@ -316,13 +455,51 @@ QFuture<std::shared_ptr<const SearchWords>> SearchWords::prepare(const QUuid &co
     });
 }
 
+void SearchWords::prepareAhead(const QList<QUuid> &collections)
+{
+    QList<BuildRequest> requests;
+    for (const QUuid &collection : collections) {
+        int status = StatusOk;
+        if (const std::optional<BuildRequest> request = requestFor(collection, status, true))
+            requests.append(*request);
+    }
+    // One after another on one thread of the pool: the other core stays free.
+    QThreadPool::globalInstance()->start([requests] {
+        for (const BuildRequest &request : requests) {
+            std::shared_ptr<QPromise<std::shared_ptr<const SearchWords>>> mine;
+            keptOrStarted(request, [&mine](auto promise) { mine = std::move(promise); });
+            if (mine)
+                deliver(request, mine);
+        }
+    });
+}
+
 const SearchWords::Hit *SearchWords::find(const QString &phrase) const
 {
     // A null phrase is SQL's NULL, which equals nothing.
     if (phrase.isNull())
         return nullptr;
-    const auto found = m_hits.constFind(caseFoldedForm(phrase));
-    return found == m_hits.constEnd() ? nullptr : &found.value();
+    const QString form = caseFoldedForm(phrase);
+    const std::u16string_view sought(reinterpret_cast<const char16_t *>(form.utf16()),
+                                     size_t(form.size()));
+    const std::u16string_view forms(reinterpret_cast<const char16_t *>(m_forms.utf16()),
+                                    size_t(m_forms.size()));
+    const auto formAt = [&forms, this](qsizetype i) {
+        return forms.substr(size_t(m_formStarts.at(i)),
+                            size_t(m_formStarts.at(i + 1) - m_formStarts.at(i)));
+    };
+    qsizetype low = 0;
+    qsizetype high = m_hits.size();
+    while (low < high) {
+        const qsizetype middle = (low + high) / 2;
+        if (formAt(middle) < sought)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low == m_hits.size() || formAt(low) != sought || !m_hasHit.at(low))
+        return nullptr;
+    return &m_hits.at(low);
 }
 
 } // namespace Corvane::DB

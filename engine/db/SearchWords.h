@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFuture>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -45,12 +44,21 @@ public:
     // when the words are not kept or under way. The future gives null when the collection
     // does not open or its file cannot be read.
     static QFuture<std::shared_ptr<const SearchWords>> prepare(const QUuid &collection);
+    // Builds, one after another off the calling thread, the words of `collections` with each
+    // one's own search orders, the words a switch to it asks for: a switch then finds them.
+    static void prepareAhead(const QList<QUuid> &collections);
 
 private:
     friend class SearchWordsBuilder;
 
     QStringList m_words;
-    QHash<QString, Hit> m_hits; // by caseFoldedForm of the code or name
+    // Every distinct form (caseFoldedForm) of a code or name, in order, one after another:
+    // form i is m_forms[m_formStarts[i], m_formStarts[i + 1]); its hit is m_hits[i] when
+    // m_hasHit[i] (a card name without chips has none).
+    QString m_forms;
+    QVector<int> m_formStarts;
+    QVector<Hit> m_hits;
+    QVector<bool> m_hasHit;
 };
 
 } // namespace Corvane::DB

@@ -1,5 +1,6 @@
 #include "SearchWidget.h"
 
+#include "CollectionRegistry.h"
 #include "ColorText.h"
 #include "FocusMark.h"
 #include "InterfaceFonts.h"
@@ -74,6 +75,8 @@ SearchWidget::SearchWidget(QWidget *parent) : QWidget(parent)
     connect(m_lineEdit, &QLineEdit::textChanged, this, &SearchWidget::clearMiss);
 
     reload(StateStore().uuidOfLastUsedCollection());
+    // The words of the other collections are gathered ahead, so that a switch finds them.
+    DB::SearchWords::prepareAhead(DB::orderedCollectionUuids());
 }
 
 QSize SearchWidget::sizeHint() const

@@ -74,7 +74,7 @@ QString BenchTable::toText() const
     lines.append(QStringLiteral("measurement").leftJustified(kNameWidth)
                  + QStringLiteral("calls").rightJustified(kNumberWidth)
                  + QStringLiteral("ms/call").rightJustified(kNumberWidth)
-                 + QStringLiteral("plain ms").rightJustified(kNumberWidth)
+                 + QStringLiteral("ref. ms").rightJustified(kNumberWidth)
                  + QStringLiteral("speed-up").rightJustified(kNumberWidth)
                  + QStringLiteral("held").rightJustified(kNumberWidth)
                  + QStringLiteral("budget").rightJustified(kBudgetWidth + 2)
@@ -105,21 +105,20 @@ QString BenchTable::toText() const
 
 QString BenchTable::toMarkdown() const
 {
-    QStringList lines {QStringLiteral("| measurement | calls | ms per call | held | budget | "
-                                      "verdict |"),
-                       QStringLiteral("|---|---:|---:|---:|---:|---|")};
+    QStringList lines {QStringLiteral("| measurement | calls | ms per call | reference ms | held | "
+                                      "budget | verdict | note |"),
+                       QStringLiteral("|---|---:|---:|---:|---:|---:|---|---|")};
     for (const Measurement &measurement : m_measurements) {
-        QString name = measurement.name;
-        if (measurement.referenceMilliseconds)
-            name += QStringLiteral(" (plain pass %1 ms)")
-                        .arg(*measurement.referenceMilliseconds, 0, 'f', 3);
-        lines.append(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 |")
-                         .arg(name)
+        const QString reference = measurement.referenceMilliseconds
+            ? QString::number(*measurement.referenceMilliseconds, 'f', 3)
+            : QString();
+        lines.append(QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 | %7 | %8 |")
+                         .arg(measurement.name)
                          .arg(measurement.calls)
                          .arg(measurement.milliseconds, 0, 'f', 3)
-                         .arg(figureText(measurement),
+                         .arg(reference, figureText(measurement),
                               measurement.budget ? measurement.budget->toText() : QString(),
-                              verdict(measurement)));
+                              verdict(measurement), measurement.note));
     }
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -260,9 +260,8 @@ void addSearchMeasurements(Bench::BenchTable &table, const QUuid &collection, in
         });
     kept.referenceMilliseconds = stated.milliseconds;
     kept.failed = mismatches > 0;
-    kept.note = mismatches == 0
-        ? QStringLiteral("same hits as the statement, which is the plain column")
-        : QStringLiteral("HITS DIFFER for %1 phrases").arg(mismatches);
+    kept.note = mismatches == 0 ? QStringLiteral("the same hits as the statement, the reference")
+                                : QStringLiteral("HITS DIFFER for %1 phrases").arg(mismatches);
     table.add(kept);
 
     QStringList words;
@@ -329,7 +328,7 @@ void addSettingsMeasurements(Bench::BenchTable &table)
     running = false;
     load.join();
     batched.referenceMilliseconds = single.milliseconds;
-    batched.note = QStringLiteral("wall time; the plain column writes each value");
+    batched.note = QStringLiteral("wall time; the reference writes each value");
     table.add(single);
     table.add(batched);
 }

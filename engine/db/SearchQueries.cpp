@@ -53,7 +53,15 @@ const QString kSearchRowsStatement = QStringLiteral(
     "   CMAP.COLLECTION_ID = %1     AND :PHRASE COLLATE UNICODE_NOCASE IN (%2) LIMIT     1 ");
 const QString kPhraseParameter = QStringLiteral(":PHRASE");
 
-// `pattern` filled with each name-column number of `order`, skipping numbers outside 0 to 9.
+int intOrZero(const QSqlRecord &record, const QString &column)
+{
+    bool ok = false;
+    const int number = record.value(column).toInt(&ok);
+    return ok ? number : 0;
+}
+
+} // namespace
+
 QStringList perNameColumn(const QString &pattern, const QVector<qint64> &order)
 {
     QStringList texts;
@@ -64,14 +72,10 @@ QStringList perNameColumn(const QString &pattern, const QVector<qint64> &order)
     return texts;
 }
 
-int intOrZero(const QSqlRecord &record, const QString &column)
+int searchedMood(int mood)
 {
-    bool ok = false;
-    const int number = record.value(column).toInt(&ok);
-    return ok ? number : 0;
+    return mood >= kFirstMood && mood <= kLastMood ? mood : 0;
 }
-
-} // namespace
 
 int loadCompletionWords(const QUuid &collection, QStringList &out)
 {
@@ -161,7 +165,7 @@ int searchPhraseByStatement(const QUuid &collection, const QString &phrase, int 
     pageIndex = intOrZero(record, QStringLiteral("PAGE_INDEX"));
     segment = intOrZero(record, QStringLiteral("PAGE_SEGMENT"));
     const int pageMood = intOrZero(record, QStringLiteral("PAGE_MOOD"));
-    mood = (pageMood >= kFirstMood && pageMood <= kLastMood) ? pageMood : 0;
+    mood = searchedMood(pageMood);
     exterior = intOrZero(record, QStringLiteral("PAGE_EXTERIOR")) != 0;
     if (intOrZero(record, QStringLiteral("IS_PAGE")) == 0)
         rowIndex = intOrZero(record, QStringLiteral("ROW_INDEX"));

@@ -21,6 +21,12 @@ int loadCompletionWords(const QUuid &collection, QStringList &out);
 int searchPhrase(const QUuid &collection, const QString &phrase, int &pageIndex, int &rowIndex,
                  int &segment, int &mood, bool &exterior);
 
+// `pattern` filled with each name-column number of a search order, skipping numbers outside
+// 0 to 9 ("P.NAME%1" gives "P.NAME1" for 1).
+QStringList perNameColumn(const QString &pattern, const QVector<qint64> &order);
+// A card's MOOD as a search reports it: 1 to 6, anything else 0.
+int searchedMood(int mood);
+
 // Both come from the collection's SearchWords, built once per state of its file and search
 // orders. The same answers from statements over every chip, one per call: the reference the
 // words are checked and measured against.

@@ -2,6 +2,7 @@
 
 #include "CollectionRegistry.h"
 #include "CollectionSettings.h"
+#include "SearchQueries.h"
 #include "StatusCodes.h"
 #include "UnicodeCase.h"
 
@@ -26,10 +27,8 @@ namespace Corvane::DB {
 
 namespace {
 
-constexpr qint64 kFirstNameColumn = 0;
-constexpr qint64 kLastNameColumn = 9;
-constexpr int kFirstMood = 1;
-constexpr int kLastMood = 6;
+const QString kPageNameColumn = QStringLiteral("P.NAME%1");
+const QString kRowNameColumn = QStringLiteral("R.NAME%1");
 // Room for the codes and names of a large collection from the start.
 constexpr size_t kExpectedItems = 1 << 18;
 constexpr size_t kExpectedCharacters = 1 << 22;
@@ -67,16 +66,6 @@ struct BuildRequest
     QStringList rowColumns; // "R.NAMEn" in the row search order
 };
 
-QStringList nameColumns(const QString &table, const QVector<qint64> &order)
-{
-    QStringList columns;
-    for (const qint64 column : order) {
-        if (column >= kFirstNameColumn && column <= kLastNameColumn)
-            columns.append(QStringLiteral("%1.NAME%2").arg(table).arg(column));
-    }
-    return columns;
-}
-
 // A request with the search orders loaded for the collection on show, or with
 // `collection`'s own.
 std::optional<BuildRequest> requestFor(const QUuid &collection, int &status, bool ownOrders = false)
@@ -88,10 +77,10 @@ std::optional<BuildRequest> requestFor(const QUuid &collection, int &status, boo
     BuildRequest request;
     request.fileName = collectionRegistry().value(collection).fileName;
     request.collectionId = collectionDbId(collection);
-    request.pageColumns = nameColumns(
-        QStringLiteral("P"), ownOrders ? pageNameSearchOrder(collection) : pageNameSearchOrder());
-    request.rowColumns = nameColumns(
-        QStringLiteral("R"), ownOrders ? rowNameSearchOrder(collection) : rowNameSearchOrder());
+    request.pageColumns = perNameColumn(
+        kPageNameColumn, ownOrders ? pageNameSearchOrder(collection) : pageNameSearchOrder());
+    request.rowColumns = perNameColumn(
+        kRowNameColumn, ownOrders ? rowNameSearchOrder(collection) : rowNameSearchOrder());
     request.key = collectionFileStamp(collection) + QLatin1Char('|')
         + request.pageColumns.join(QLatin1Char(',')) + QLatin1Char('|')
         + request.rowColumns.join(QLatin1Char(','));
@@ -304,7 +293,7 @@ private:
         place.pageIndex = sqlite3_column_int(statement, PageIndexColumn);
         place.rowIndex = sqlite3_column_int(statement, RowIndexColumn);
         const int mood = sqlite3_column_int(statement, MoodColumn);
-        place.mood = mood >= kFirstMood && mood <= kLastMood ? mood : 0;
+        place.mood = searchedMood(mood);
         place.exterior = sqlite3_column_int(statement, ExteriorColumn) != 0;
         return place;
     }
@@ -457,6 +446,9 @@ QFuture<std::shared_ptr<const SearchWords>> SearchWords::prepare(const QUuid &co
 
 void SearchWords::prepareAhead(const QList<QUuid> &collections)
 {
+    // The kept words are made before the thread pool, so that they outlive it and the
+    // builds it waits for at exit.
+    kept();
     QList<BuildRequest> requests;
     for (const QUuid &collection : collections) {
         int status = StatusOk;

@@ -15,6 +15,7 @@
 
 #include <QCompleter>
 #include <QCoreApplication>
+#include <QFutureWatcher>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -74,6 +75,10 @@ SearchWidget::SearchWidget(QWidget *parent) : QWidget(parent)
     connect(m_lineEdit, &QLineEdit::returnPressed, this, &SearchWidget::searchPhraseReturnPressed);
     connect(m_lineEdit, &QLineEdit::textChanged, this, &SearchWidget::clearMiss);
 
+    connect(m_wordsWatcher, &QFutureWatcherBase::finished, this, [this] {
+        if (const std::shared_ptr<const DB::SearchWords> words = m_wordsWatcher->result())
+            setCompletionWords(words->completionWords());
+    });
     reload(StateStore().uuidOfLastUsedCollection());
     // The words of the other collections are gathered ahead, so that a switch finds them.
     DB::SearchWords::prepareAhead(DB::orderedCollectionUuids());
@@ -96,13 +101,10 @@ void SearchWidget::reload(const QUuid &collection)
     m_glassImage = DB::systemThemeImage(kGlassKey, size());
     m_lineEdit->setPlaceholderText(DB::localeString(collection, kPlaceholderKey));
     // The words of a large collection take a while; they are gathered off this thread, and
-    // the completer follows when they are ready, if the collection is still on show.
-    m_wordsCollection = collection;
-    DB::SearchWords::prepare(collection)
-        .then(this, [this, collection](const std::shared_ptr<const DB::SearchWords> &words) {
-            if (words && collection == m_wordsCollection)
-                setCompletionWords(words->completionWords());
-        });
+    // the completer follows when they are ready. A new future replaces the watched one, so
+    // the words of a collection switched away from never arrive; the watcher goes with this
+    // widget, so nothing arrives after it.
+    m_wordsWatcher->setFuture(DB::SearchWords::prepare(collection));
     layoutChildren();
 }
 

@@ -3,14 +3,21 @@
 #include "Enums.h"
 
 #include <QColor>
+#include <QFutureWatcher>
 #include <QImage>
 #include <QRect>
 #include <QUuid>
 #include <QWidget>
 
+#include <memory>
+
 class QLineEdit;
 
 namespace Corvane {
+
+namespace DB {
+class SearchWords;
+}
 
 class RollButton;
 
@@ -80,8 +87,9 @@ private:
     // Set by searchMissed while a search is handed out.
     bool m_missReported = false;
     QString m_missNote;
-    // The collection whose words the completer waits for.
-    QUuid m_wordsCollection;
+    // The words the completer waits for.
+    QFutureWatcher<std::shared_ptr<const DB::SearchWords>> *m_wordsWatcher
+        = new QFutureWatcher<std::shared_ptr<const DB::SearchWords>>(this);
 };
 
 } // namespace Corvane

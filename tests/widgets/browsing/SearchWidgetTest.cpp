@@ -1,5 +1,6 @@
 #include "SearchWidgetTest.h"
 
+#include "CollectionRegistry.h"
 #include "RollButton.h"
 #include "SearchQueries.h"
 #include "SearchWidget.h"
@@ -9,9 +10,12 @@
 #include <QClipboard>
 #include <QColor>
 #include <QCompleter>
+#include <QDateTime>
+#include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 using namespace Corvane;
 using Corvane::Test::WidgetDeck;
@@ -43,6 +47,24 @@ void SearchWidgetTest::completerComesWithTheWords()
     QCOMPARE(edit->completer()->model()->rowCount(), int(words.size()));
     QCOMPARE(edit->completer()->completionMode(), QCompleter::InlineCompletion);
     QCOMPARE(edit->completer()->caseSensitivity(), Qt::CaseInsensitive);
+}
+
+// A search box that goes while its collection's words are still being gathered is told
+// nothing: the words arrive at no widget.
+void SearchWidgetTest::wordsArriveAtNoBoxThatWent()
+{
+    m_deck.reset();
+    // A new state of the file, whose words are not kept yet.
+    QFile file(DB::collectionRegistry().value(WidgetDeck::normal).fileName);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                             QFileDevice::FileModificationTime));
+    file.close();
+    delete new SearchWidget;
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    SearchWidget search;
+    QTRY_VERIFY(search.lineEdit()->completer() != nullptr);
 }
 
 void SearchWidgetTest::upperCase_data()

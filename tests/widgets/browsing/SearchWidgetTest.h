@@ -10,6 +10,7 @@ class SearchWidgetTest : public QObject
 
 private Q_SLOTS:
     void completerComesWithTheWords();
+    void wordsArriveAtNoBoxThatWent();
     void upperCase_data();
     void upperCase();
     void escapeClears();

@@ -10,6 +10,8 @@ namespace Corvane::Builder {
 
 namespace {
 
+constexpr int kSyntheticOrder = 4;
+
 const QString kMainFile = QStringLiteral("Tessary.db");
 const QString kNordicFile = QStringLiteral("TessaryNordic.db");
 const QString kCaptureFolder = QStringLiteral("Capsure");
@@ -449,6 +451,9 @@ bool buildSyntheticCollection(const QString &path, int chipCount, QString *error
     c.uuid = QUuid::fromString(u"{5E7A9C1B-2D3F-4A5B-9C6D-7E8F9A0B1C2D}");
     c.systemId = QStringLiteral("SYNTHETIC");
     c.name = QStringLiteral("Synthetic %1").arg(chipCount);
+    // Listed after the three demo collections: with the same order as one of them, the
+    // collection list would show only one of the two in a folder that holds both.
+    c.order = kSyntheticOrder;
     DeckShape shape;
     shape.codePrefix = QStringLiteral("SY");
     shape.chipCount = chipCount;

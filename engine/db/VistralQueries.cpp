@@ -2,6 +2,7 @@
 
 #include "CollectionRegistry.h"
 #include "CollectionSettings.h"
+#include "KeptPerFile.h"
 #include "QueryHelpers.h"
 #include "StatusCodes.h"
 
@@ -154,14 +155,28 @@ int loadTextures(const QUuid &collection, QHash<qint64, Texture> &out)
     const int status = ensureConnection(collection);
     if (status < 0)
         return status;
-    QSqlQuery query = collectionQuery(collection);
-    if (!query.prepare(kTexturesStatement.arg(collectionDbId(collection))) || !query.exec())
-        return StatusFailed;
-    while (query.next()) {
-        const Texture texture(query.record());
-        out.insert(texture.id, texture);
-    }
-    return StatusOk;
+    // Decoding every texture image is most of a switch to a collection with textures; the
+    // decoded textures are kept per state of the file.
+    struct Read
+    {
+        int status = StatusFailed;
+        QHash<qint64, Texture> textures;
+    };
+    static KeptPerFile<Read> kept;
+    const Read read = kept.value(collection, QStringLiteral("textures"), [&collection] {
+        Read textures;
+        QSqlQuery query = collectionQuery(collection);
+        if (!query.prepare(kTexturesStatement.arg(collectionDbId(collection))) || !query.exec())
+            return textures;
+        while (query.next()) {
+            const Texture texture(query.record());
+            textures.textures.insert(texture.id, texture);
+        }
+        textures.status = StatusOk;
+        return textures;
+    });
+    out = read.textures;
+    return read.status;
 }
 
 int loadTextureMap(const QUuid &collection, qint64 pageId, std::vector<TextureMapEntry> &out)

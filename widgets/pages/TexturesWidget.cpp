@@ -25,8 +25,13 @@ TexturesWidget::TexturesWidget(QWidget *parent) : QScrollArea(parent)
     m_content->loadTextures(StateStore().uuidOfLastUsedCollection());
 }
 
+// A hidden page reads and decodes its textures, and lays them out, when it is shown.
 void TexturesWidget::selectedCollectionChanged(const QUuid &collectionId)
 {
+    if (hiddenByOwner(this)) {
+        m_stale = true;
+        return;
+    }
     m_content->loadTextures(collectionId);
     selectedPageChanged();
 }
@@ -46,6 +51,10 @@ void TexturesWidget::selectedRowChanged()
 
 void TexturesWidget::updateLayout()
 {
+    if (hiddenByOwner(this)) {
+        m_stale = true;
+        return;
+    }
     m_content->setMinimumSize(maximumViewportSize());
     setBackgroundBehind(this);
     m_content->layoutContent();
@@ -53,6 +62,16 @@ void TexturesWidget::updateLayout()
 }
 
 void TexturesWidget::mouseMoveEvent(QMouseEvent *) { }
+
+void TexturesWidget::showEvent(QShowEvent *event)
+{
+    QScrollArea::showEvent(event);
+    if (!m_stale)
+        return;
+    m_stale = false;
+    m_content->loadTextures(StateStore().uuidOfLastUsedCollection());
+    updateLayout();
+}
 
 // The margins around the viewport are the page's own pixels; they carry the focus mark.
 bool TexturesWidget::event(QEvent *event)

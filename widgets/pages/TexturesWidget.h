@@ -29,9 +29,13 @@ protected:
     bool event(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     TexturesViewport *m_content = nullptr;
+    // Set while hidden when the collection or the size changed: shown, the page reads its
+    // textures again and lays them out.
+    bool m_stale = false;
 };
 
 } // namespace Corvane

@@ -2,12 +2,9 @@
 
 #include "CardQueries.h"
 #include "CollectionRegistry.h"
+#include "KeptPerFile.h"
 #include "NearestBounds.h"
 #include "StatusCodes.h"
-
-#include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
 
 #include <algorithm>
 #include <cmath>
@@ -47,22 +44,8 @@ qint64 cellKey(const DB::LabEntry &lab)
 // SL at its largest for a reference lightness and candidates between `low` and `high`.
 double lightnessWeightMax(double reference, double low, double high)
 {
-    return 1.0
-        + 0.015
-        * std::max(std::fabs((reference + low) / 2.0 - 50.0),
-                   std::fabs((reference + high) / 2.0 - 50.0));
-}
-
-struct KeptValues
-{
-    QMutex mutex;
-    QHash<QString, std::shared_ptr<const ChipLabValues>> byStamp;
-};
-
-KeptValues &keptValues()
-{
-    static KeptValues kept;
-    return kept;
+    return std::max(NearestBounds::lightnessWeightMax(reference, low),
+                    NearestBounds::lightnessWeightMax(reference, high));
 }
 
 } // namespace
@@ -118,22 +101,12 @@ std::shared_ptr<const ChipLabValues> ChipLabValues::of(const QUuid &collection, 
     result = DB::ensureConnection(collection);
     if (result < 0)
         return std::make_shared<const ChipLabValues>();
-    result = DB::StatusOk;
-    const QString stamp = DB::collectionFileStamp(collection);
-    KeptValues &kept = keptValues();
-    {
-        const QMutexLocker lock(&kept.mutex);
-        if (const auto found = kept.byStamp.constFind(stamp); found != kept.byStamp.constEnd())
-            return found.value();
-    }
-    QVector<DB::LabEntry> entries;
-    result = DB::loadLabEntries(collection, entries);
-    if (result != DB::StatusOk)
-        return std::make_shared<const ChipLabValues>();
-    auto values = std::make_shared<const ChipLabValues>(std::move(entries));
-    const QMutexLocker lock(&kept.mutex);
-    kept.byStamp.insert(stamp, values);
-    return values;
+    static DB::KeptPerFile<std::shared_ptr<const ChipLabValues>> kept;
+    return kept.value(collection, QStringLiteral("CIELAB values"), [&collection, &result] {
+        QVector<DB::LabEntry> entries;
+        result = DB::loadLabEntries(collection, entries);
+        return std::make_shared<const ChipLabValues>(std::move(entries));
+    });
 }
 
 void ChipLabValues::keep(QVector<Kept> &kept, const Kept &match, int maxCount)
@@ -172,7 +145,7 @@ void ChipLabValues::searchCell(const Cell &cell, const Reference &reference, int
         const double deltaL = candidate.lab.l - reference.lab.l;
         const double coarse = NearestBounds::extentBoundSquared(
             deltaL, candidate.lab.a - reference.lab.a, candidate.lab.b - reference.lab.b,
-            lightnessWeightMax(reference.lab.l, candidate.lab.l, candidate.lab.l),
+            NearestBounds::lightnessWeightMax(reference.lab.l, candidate.lab.l),
             (reference.chromaMax + candidate.chromaMax) / 2.0, share);
         if (coarse > limit * limit
             || NearestBounds::differenceExceeds(reference.lab, reference.chroma, candidate.lab,

@@ -165,10 +165,6 @@ double seedThreshold(const DB::LabEntry &reference, const QVector<DB::LabEntry> 
     return threshold;
 }
 
-} // namespace
-
-namespace {
-
 // The pruned search below skips a candidate only when a lower bound of its difference
 // exceeds the current threshold by this much, which is far more than rounding can move
 // either value; so it keeps exactly the candidates the plain pass keeps.
@@ -182,12 +178,6 @@ using NearestBounds::kRotationMax;
 // Larger result counts gain little from pruning; they take the plain pass.
 constexpr int kPrunedMaxCount = 64;
 
-// An upper bound of SL without a square root: SL <= 1 + 0.015 |mean L - 50|.
-double lightnessWeightMax(double l1, double l2)
-{
-    return 1.0 + 0.015 * std::fabs((l1 + l2) / 2.0 - 50.0);
-}
-
 // Whether a coarse lower bound of the whole difference exceeds `limit`; it needs no square
 // root or division. It uses the largest SL, C' <= 1.5 C <= 1.5 (|a| + |b|) for SC, SH <= SC,
 // (a1' - a2')^2 >= (a1 - a2)^2, and that the rotation term removes at most the share
@@ -197,7 +187,7 @@ bool coarseBoundExceeds(const DB::LabEntry &reference, const DB::LabEntry &candi
     const double deltaL = candidate.l - reference.l;
     const double deltaA = candidate.a - reference.a;
     const double deltaB = candidate.b - reference.b;
-    const double lightnessMax = lightnessWeightMax(reference.l, candidate.l);
+    const double lightnessMax = NearestBounds::lightnessWeightMax(reference.l, candidate.l);
     const double chromaWeightMax = 1.0
         + 0.045 * 0.75
             * (std::fabs(reference.a) + std::fabs(reference.b) + std::fabs(candidate.a)
@@ -239,6 +229,11 @@ double lowerBoundSquared(const DB::LabEntry &reference, double referenceChroma,
 }
 
 } // namespace
+
+double NearestBounds::lightnessWeightMax(double l1, double l2)
+{
+    return 1.0 + 0.015 * std::fabs((l1 + l2) / 2.0 - 50.0);
+}
 
 double NearestBounds::limitAbove(double worst)
 {

@@ -15,6 +15,9 @@ inline constexpr double kRotationMax = 0.8661;
 // lower bound of the squared difference.
 inline constexpr double kChromaShare = 1.0 - kRotationMax;
 
+// An upper bound of SL without a square root: SL <= 1 + 0.015 |mean L - 50|.
+double lightnessWeightMax(double l1, double l2);
+
 // The limit for the worst difference kept so far (infinite while places are free).
 double limitAbove(double worst);
 

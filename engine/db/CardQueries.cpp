@@ -350,7 +350,7 @@ int loadLabEntries(const QUuid &collection, QVector<LabEntry> &out)
     QSet<qint64> pages;
     SqliteStatement pageQuery(collection, kLabPagesStatement.arg(collectionDbId(collection)));
     while (pageQuery.next())
-        pages.insert(int64OrZero(pageQuery.value(0)));
+        pages.insert(pageQuery.int64At(0));
     SqliteStatement query(collection, kLabRowsStatement);
     // The chips come card by card: a card's membership is looked up once.
     qint64 page = -1;

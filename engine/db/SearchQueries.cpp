@@ -77,6 +77,20 @@ int searchedMood(int mood)
     return mood >= kFirstMood && mood <= kLastMood ? mood : 0;
 }
 
+namespace {
+
+// What a search gives when it finds nothing.
+void clearSearchOutputs(int &pageIndex, int &rowIndex, int &segment, int &mood, bool &exterior)
+{
+    pageIndex = -1;
+    rowIndex = -1;
+    segment = -1;
+    mood = 0;
+    exterior = false;
+}
+
+} // namespace
+
 int loadCompletionWords(const QUuid &collection, QStringList &out)
 {
     out.clear();
@@ -91,11 +105,7 @@ int loadCompletionWords(const QUuid &collection, QStringList &out)
 int searchPhrase(const QUuid &collection, const QString &phrase, int &pageIndex, int &rowIndex,
                  int &segment, int &mood, bool &exterior)
 {
-    pageIndex = -1;
-    rowIndex = -1;
-    segment = -1;
-    mood = 0;
-    exterior = false;
+    clearSearchOutputs(pageIndex, rowIndex, segment, mood, exterior);
     int status = StatusOk;
     const std::shared_ptr<const SearchWords> words = SearchWords::of(collection, &status);
     if (!words)
@@ -136,11 +146,7 @@ int loadCompletionWordsByStatement(const QUuid &collection, QStringList &out)
 int searchPhraseByStatement(const QUuid &collection, const QString &phrase, int &pageIndex,
                             int &rowIndex, int &segment, int &mood, bool &exterior)
 {
-    pageIndex = -1;
-    rowIndex = -1;
-    segment = -1;
-    mood = 0;
-    exterior = false;
+    clearSearchOutputs(pageIndex, rowIndex, segment, mood, exterior);
     const int status = ensureConnection(collection);
     if (status < 0)
         return status;

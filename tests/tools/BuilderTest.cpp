@@ -1,6 +1,7 @@
 #include "BuilderTest.h"
 
 #include "CollectionRegistry.h"
+#include "CollectionSchema.h"
 #include "CollectionWriter.h"
 #include "ColorMath.h"
 #include "DeckReader.h"
@@ -525,6 +526,12 @@ void BuilderTest::deckBuildsCollectionFile()
                      .size(),
                  QSize(40, 10));
         QCOMPARE(file.value("SELECT LOCALE || '|' || STRING FROM LOCALE"), "en|Small deck");
+        // The indexes built after the data are all there.
+        const QString empty = dir.filePath("empty.db");
+        QVERIFY(Builder::createEmptyCollectionFile(empty, &error));
+        const QString indexes
+            = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name");
+        QCOMPARE(file.rows(indexes), FileReader(empty).rows(indexes));
     }
 
     setDatabaseFolder(dir.path());
@@ -676,6 +683,13 @@ void BuilderTest::syntheticCollection()
     QCOMPARE(file.value("SELECT COUNT(*) FROM \"ROW\" R1 JOIN \"ROW\" R2 ON R1.PAGE_ID = "
                         "R2.PAGE_ID AND R2.ROW_INDEX = R1.ROW_INDEX + 1 WHERE R2.L >= R1.L"),
              "0");
+    // The index of the CIELAB values lies in one stretch of the file, built after the chips:
+    // a reader pages it in by the block.
+    const QString stretch = file.value(
+        "SELECT MAX(pageno) - MIN(pageno) + 1 - COUNT(*) FROM dbstat WHERE name = 'IDX_ROW_LAB'");
+    if (stretch.isEmpty())
+        QSKIP("this SQLite has no dbstat table");
+    QCOMPARE(stretch, "0");
 }
 
 void BuilderTest::demoFolder()

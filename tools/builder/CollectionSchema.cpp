@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <functional>
+
 namespace Corvane::Builder {
 
 namespace {
@@ -81,15 +83,12 @@ const char *const kSchemaStatements[] = {
     "CHECK (RED >= 0 AND RED < 256 AND GREEN >= 0 AND GREEN < 256 AND BLUE >= 0 AND BLUE < 256), "
     "CHECK (L >= 0 AND L <= 100 AND A >= -128 AND A <= 127 AND B >= -128 AND B <= 127), "
     "CHECK (SCHEME_POS >= -1 AND NSCHEME_POS >= -1), " COLLECTION_FK ", " PAGE_FK("PAGE_ID") ")",
-    "CREATE INDEX IDX_PAGE_ID ON \"ROW\" (PAGE_ID)",
-    "CREATE INDEX UNQ_COLLECTION_CODE ON \"ROW\" (COLLECTION_ID, CODE)",
 
     "CREATE TABLE ROW_NAME (ROW_ID integer NOT NULL ON CONFLICT FAIL, "
     "NAME_INDEX integer NOT NULL DEFAULT 1 CHECK (NAME_INDEX > 0), "
     "NAME varchar(128) NOT NULL ON CONFLICT FAIL COLLATE NOCASE CHECK (LENGTH(TRIM(NAME)) > 0), "
     "AUXILIARY_INFO integer NOT NULL DEFAULT 0, PRIMARY KEY (ROW_ID, NAME_INDEX), "
     "FOREIGN KEY (ROW_ID) REFERENCES \"ROW\"(ID) ON DELETE CASCADE ON UPDATE RESTRICT)",
-    "CREATE INDEX IDX_NAME ON ROW_NAME (NAME)",
 
     "CREATE TABLE PAGE_SCHEME (" ID_COLUMN ", COLLECTION_ID integer NOT NULL, "
     "PAGE_ID integer NOT NULL, SCHEME_PAGE_ID integer NOT NULL, SCHEME_ID integer NOT NULL, "
@@ -166,9 +165,31 @@ const char *const kSchemaStatements[] = {
     "CREATE TABLE GLOBALSETTING (NAME varchar(256) PRIMARY KEY NOT NULL COLLATE NOCASE, "
     "VALUE NOT NULL)",
 
-    // Indexes for the reading statements: pages are reached from the page side through the
-    // collection map, cards by index or segment, scheme maps by chip and kind, theme items and
-    // texts by key, chips by exact colour and by code across collections.
+    "CREATE VIEW CAPSURE_COLLECTION_IDS_BY_PRIORITY AS  SELECT      S.COLLECTION_ID,      "
+    "COALESCE(CAST(S.VALUE AS INTEGER), 999) AS PRIORITY  FROM      SETTING S  WHERE      "
+    "S.NAME = 'capsure.priority' AND      S.COLLECTION_ID IN (SELECT S2.COLLECTION_ID FROM "
+    "SETTING S2 WHERE S2.NAME = 'capsure.enabled' COLLATE NOCASE AND CAST(S2.VALUE AS INTEGER) "
+    "= 1)  ORDER BY      PRIORITY ASC",
+
+    "INSERT INTO COLLECTION (ID, UUID, SYSTEMID, VERSION, NAME, \"ORDER\") VALUES "
+    "(0, '{FFFFFFFF-FFFF-FFFF-FFFF-FFFFFFFFFFFF}', 'VIRTUAL', 1, 'SystemWide Collection', 0)",
+    "INSERT INTO MOOD (ID, COLLECTION_ID, NAME) VALUES (1, 0, 'fresh'), (2, 0, 'warm'), "
+    "(3, 0, 'calm'), (4, 0, 'rich'), (5, 0, 'offwhite'), (6, 0, 'neutral')",
+    "INSERT INTO SCHEME (ID, COLLECTION_ID, NAME) VALUES (1, 0, 'harmonic'), (2, 0, 'contrast'), "
+    "(3, 0, 'widecontrast'), (4, 0, 'dynamic'), (5, 0, 'dramatic'), (6, 0, 'neutral'), "
+    "(7, 0, 'tonalneutral'), (8, 0, 'complementaryneutral')",
+};
+
+// Indexes for the reading statements: pages are reached from the page side through the
+// collection map, cards by index or segment, scheme maps by chip and kind, theme items and
+// texts by key, chips by exact colour, by code and by CIELAB values across collections. None
+// of them checks the data, so a writer can build them after the data: each index then lies in
+// one stretch of the file, which a reader's memory map pages in by the block instead of page
+// by page.
+const char *const kReadingIndexStatements[] = {
+    "CREATE INDEX IDX_PAGE_ID ON \"ROW\" (PAGE_ID)",
+    "CREATE INDEX UNQ_COLLECTION_CODE ON \"ROW\" (COLLECTION_ID, CODE)",
+    "CREATE INDEX IDX_NAME ON ROW_NAME (NAME)",
     "CREATE INDEX IDX_COLLECTION_PAGE_MAP_PAGE ON COLLECTION_PAGE_MAP (PAGE_ID, COLLECTION_ID)",
     "CREATE INDEX IDX_PAGE_SEGMENT ON PAGE (SEGMENT, PAGE_INDEX)",
     "CREATE INDEX IDX_PAGE_PAGE_INDEX ON PAGE (PAGE_INDEX)",
@@ -190,20 +211,6 @@ const char *const kSchemaStatements[] = {
     "CREATE INDEX IDX_ROW_PRODUCT_GROUP_MAP_ROW ON ROW_PRODUCT_GROUP_MAP (ROW_ID)",
     "CREATE INDEX IDX_LOCALE_KEY ON LOCALE (COLLECTION_ID, \"KEY\")",
     "CREATE INDEX IDX_THEME_KEY ON THEME (COLLECTION_ID, ITEM_KEY)",
-
-    "CREATE VIEW CAPSURE_COLLECTION_IDS_BY_PRIORITY AS  SELECT      S.COLLECTION_ID,      "
-    "COALESCE(CAST(S.VALUE AS INTEGER), 999) AS PRIORITY  FROM      SETTING S  WHERE      "
-    "S.NAME = 'capsure.priority' AND      S.COLLECTION_ID IN (SELECT S2.COLLECTION_ID FROM "
-    "SETTING S2 WHERE S2.NAME = 'capsure.enabled' COLLATE NOCASE AND CAST(S2.VALUE AS INTEGER) "
-    "= 1)  ORDER BY      PRIORITY ASC",
-
-    "INSERT INTO COLLECTION (ID, UUID, SYSTEMID, VERSION, NAME, \"ORDER\") VALUES "
-    "(0, '{FFFFFFFF-FFFF-FFFF-FFFF-FFFFFFFFFFFF}', 'VIRTUAL', 1, 'SystemWide Collection', 0)",
-    "INSERT INTO MOOD (ID, COLLECTION_ID, NAME) VALUES (1, 0, 'fresh'), (2, 0, 'warm'), "
-    "(3, 0, 'calm'), (4, 0, 'rich'), (5, 0, 'offwhite'), (6, 0, 'neutral')",
-    "INSERT INTO SCHEME (ID, COLLECTION_ID, NAME) VALUES (1, 0, 'harmonic'), (2, 0, 'contrast'), "
-    "(3, 0, 'widecontrast'), (4, 0, 'dynamic'), (5, 0, 'dramatic'), (6, 0, 'neutral'), "
-    "(7, 0, 'tonalneutral'), (8, 0, 'complementaryneutral')",
 };
 
 #undef COLLECTION_FK
@@ -217,31 +224,61 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
-} // namespace
+// Runs `statements` in order on `database`; stops at the first that fails and names it.
+template<std::size_t count>
+bool execAll(QSqlDatabase &database, const char *const (&statements)[count], QString *error)
+{
+    QSqlQuery query(database);
+    for (const char *statement : statements) {
+        if (!query.exec(QString::fromLatin1(statement))) {
+            setError(error,
+                     query.lastError().text() + QStringLiteral(" in: ")
+                         + QString::fromLatin1(statement));
+            return false;
+        }
+    }
+    return true;
+}
 
-bool createCollectionSchema(QSqlDatabase &database, QString *error)
+// Runs `create` in one transaction, rolled back when it fails.
+bool inTransaction(QSqlDatabase &database, QString *error,
+                   const std::function<bool(QSqlDatabase &, QString *)> &create)
 {
     if (!database.transaction()) {
         setError(error, database.lastError().text());
         return false;
     }
-    QSqlQuery query(database);
-    for (const char *statement : kSchemaStatements) {
-        if (!query.exec(QString::fromLatin1(statement))) {
-            setError(error,
-                     query.lastError().text() + QStringLiteral(" in: ")
-                         + QString::fromLatin1(statement));
-            query.finish();
-            database.rollback();
-            return false;
-        }
+    if (!create(database, error)) {
+        database.rollback();
+        return false;
     }
-    query.finish();
     if (!database.commit()) {
         setError(error, database.lastError().text());
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool createCollectionTables(QSqlDatabase &database, QString *error)
+{
+    return inTransaction(database, error, [](QSqlDatabase &db, QString *message) {
+        return execAll(db, kSchemaStatements, message);
+    });
+}
+
+bool createReadingIndexes(QSqlDatabase &database, QString *error)
+{
+    return execAll(database, kReadingIndexStatements, error);
+}
+
+bool createCollectionSchema(QSqlDatabase &database, QString *error)
+{
+    return inTransaction(database, error, [](QSqlDatabase &db, QString *message) {
+        return execAll(db, kSchemaStatements, message)
+            && execAll(db, kReadingIndexStatements, message);
+    });
 }
 
 bool createEmptyCollectionFile(const QString &path, QString *error)

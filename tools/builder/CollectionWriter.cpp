@@ -197,6 +197,12 @@ public:
                 return false;
             }
         }
+        // The indexes that only serve reading are built after the data, each in one stretch.
+        QString indexError;
+        if (!createReadingIndexes(m_db, &indexError)) {
+            m_db.rollback();
+            return fail(indexError);
+        }
         if (!m_db.commit())
             return fail(m_db.lastError().text());
         // The picker only reads the file: statistics gathered once let SQLite walk the cards
@@ -578,7 +584,7 @@ bool writeInto(const QString &temporary, const QVector<CollectionData> &collecti
         } else {
             QSqlQuery(database).exec(QStringLiteral("PRAGMA journal_mode = OFF"));
             QSqlQuery(database).exec(QStringLiteral("PRAGMA synchronous = OFF"));
-            if (createCollectionSchema(database, error)) {
+            if (createCollectionTables(database, error)) {
                 FileWriter writer(database);
                 written = writer.write(collections);
                 if (!written)

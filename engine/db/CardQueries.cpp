@@ -3,13 +3,13 @@
 #include "CollectionRegistry.h"
 #include "Enums.h"
 #include "KeptPerFile.h"
+#include "LabRowSink.h"
 #include "QueryHelpers.h"
 #include "RecordReader.h"
 #include "SqliteStatement.h"
 #include "StatusCodes.h"
 #include "UnicodeCase.h"
 
-#include <QSet>
 #include <QSqlRecord>
 #include <QVariant>
 
@@ -21,13 +21,11 @@ namespace Corvane::DB {
 namespace {
 
 // The chips' CIELAB values are read in two steps instead of one join that seeks each card's
-// chips: the collection's cards, then one pass over every chip of the file (through the
-// narrow index IDX_ROW_LAB where the file has it), keeping the chips of those cards.
+// chips: the collection's cards, then one pass over every chip of the file (LabRowSink),
+// keeping the chips of those cards.
 const QString kLabPagesStatement = QStringLiteral(
     "SELECT P.ID FROM PAGE P JOIN COLLECTION_PAGE_MAP CMAP ON P.ID = CMAP.PAGE_ID WHERE "
     "CMAP.COLLECTION_ID = %1");
-const QString kLabRowsStatement
-    = QStringLiteral("SELECT R.PAGE_ID, R.ID, R.L, R.A, R.B FROM \"ROW\" R");
 
 // Pieces of the filtered page statements; each is filled before they are joined.
 const QString kSegmentSelect = QStringLiteral(" SELECT %1 ");
@@ -347,22 +345,15 @@ int loadLabEntries(const QUuid &collection, QVector<LabEntry> &out)
     const int status = ensureConnection(collection);
     if (status < 0)
         return status;
-    QSet<qint64> pages;
-    SqliteStatement pageQuery(collection, kLabPagesStatement.arg(collectionDbId(collection)));
-    while (pageQuery.next())
-        pages.insert(pageQuery.int64At(0));
-    SqliteStatement query(collection, kLabRowsStatement);
-    // The chips come card by card: a card's membership is looked up once.
-    qint64 page = -1;
-    bool pageKept = false;
-    while (query.next()) {
-        if (query.int64At(0) != page) {
-            page = query.int64At(0);
-            pageKept = pages.contains(page);
-        }
-        if (pageKept)
-            out.append({query.doubleAt(2), query.doubleAt(3), query.doubleAt(4), query.int64At(1)});
-    }
+    QVector<qint64> cards;
+    SqliteStatement cardQuery(collection, kLabPagesStatement.arg(collectionDbId(collection)));
+    while (cardQuery.next())
+        cards.append(cardQuery.int64At(0));
+    std::sort(cards.begin(), cards.end());
+    LabRowSink sink(cards, out);
+    SqliteStatement query(collection, QString::fromLatin1(LabRowSink::kStatement));
+    query.bindPointer(1, &sink, LabRowSink::kPointerType);
+    query.next();
     return StatusOk;
 }
 

@@ -1,6 +1,7 @@
 #include "CollectionRegistry.h"
 
 #include "Collection.h"
+#include "LabRowSink.h"
 #include "LogCategories.h"
 #include "ModuleValues.h"
 #include "RecordReader.h"
@@ -53,12 +54,14 @@ QSqlDatabase addReadOnlyConnection(const QString &name, const QString &fileName)
 }
 
 // Opens a collection connection and gives it the collation its statements compare names
-// with; done at every opening, since a reopened connection has a new SQLite handle.
+// with and the function that gathers chips' CIELAB values; done at every opening, since a
+// reopened connection has a new SQLite handle.
 void openCollectionConnection(QSqlDatabase &database)
 {
     if (!database.open())
         return;
     installUnicodeNoCase(database);
+    LabRowSink::install(database);
     // The files are only read: mapping them saves copying every page read into SQLite's cache.
     QSqlQuery(database).exec(kMapFileStatement);
 }

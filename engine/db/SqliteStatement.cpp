@@ -49,6 +49,12 @@ SqliteStatement::~SqliteStatement()
     sqlite3_finalize(m_statement);
 }
 
+void SqliteStatement::bindPointer(int index, void *pointer, const char *type)
+{
+    if (m_statement)
+        sqlite3_bind_pointer(m_statement, index, pointer, type, nullptr);
+}
+
 bool SqliteStatement::next()
 {
     if (!m_statement)
@@ -84,11 +90,6 @@ QVariant SqliteStatement::value(int column) const
 qint64 SqliteStatement::int64At(int column) const
 {
     return sqlite3_column_int64(m_statement, column);
-}
-
-double SqliteStatement::doubleAt(int column) const
-{
-    return sqlite3_column_double(m_statement, column);
 }
 
 } // namespace Corvane::DB

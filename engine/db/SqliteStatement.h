@@ -25,16 +25,18 @@ public:
     SqliteStatement(const SqliteStatement &) = delete;
     SqliteStatement &operator=(const SqliteStatement &) = delete;
 
+    // Binds `pointer` to parameter `index` as a value of `type` that only functions asking
+    // for that type can read (sqlite3_bind_pointer); call before the first step.
+    void bindPointer(int index, void *pointer, const char *type);
     // False when the statement did not prepare; the SQL error was reported.
     bool isValid() const { return m_statement != nullptr; }
     // Steps to the next row; false at the end or on an error, which is reported.
     bool next();
     // The column of the current row: integer, real, text, bytes or an invalid value for NULL.
     QVariant value(int column) const;
-    // The column as a number without a QVariant, for columns the schema types as numbers:
+    // The column as a number without a QVariant, for columns the schema types as integers:
     // NULL gives 0, and SQLite converts any other type as its column functions do.
     qint64 int64At(int column) const;
-    double doubleAt(int column) const;
 
 private:
     sqlite3_stmt *m_statement = nullptr;

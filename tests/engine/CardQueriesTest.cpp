@@ -7,6 +7,7 @@
 #include "TestDecks.h"
 #include "TestMain.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 #include <algorithm>
@@ -325,6 +326,33 @@ void CardQueriesTest::pageMappedToTwoCollections()
     QVector<int> segments;
     QCOMPARE(loadSegments(kDeckB, segments), 0);
     QCOMPARE(segments, QVector<int>({4}));
+    // Deck B's CIELAB values are those of the chip on the card it shares, and no other.
+    QVector<LabEntry> entries;
+    QCOMPARE(loadLabEntries(kDeckB, entries), 0);
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(loadLabEntries(kDeckA, entries), 0);
+    QCOMPARE(entries.size(), 9);
+}
+
+void CardQueriesTest::labValueFunctionIsOursAlone()
+{
+    CollectionFixture fixture;
+    buildDeck(fixture);
+    // A collection file's own SQL that calls the function which gathers the CIELAB values.
+    fixture.exec(kDeckFile,
+                 QStringLiteral("CREATE VIEW LAB_CALL AS SELECT tessary_lab_row(1, 1, 1, 50.0, "
+                                "0.0, 0.0)"));
+    QCOMPARE(ensureConnection(kDeckA), 0);
+    QSqlQuery query(connectionFor(kDeckA));
+    // Given a number where the sink belongs, it keeps nothing anywhere.
+    QVERIFY(query.exec(QStringLiteral("SELECT tessary_lab_row(1, 1, 1, 50.0, 0.0, 0.0)")));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), 0);
+    // The file's SQL may not call it at all.
+    QVERIFY(!query.exec(QStringLiteral("SELECT * FROM LAB_CALL")));
+    QVector<LabEntry> entries;
+    QCOMPARE(loadLabEntries(kDeckA, entries), 0);
+    QCOMPARE(entries.size(), 8);
 }
 
 void CardQueriesTest::rowByCodeInEnabledCollections_data()

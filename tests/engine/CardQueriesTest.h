@@ -20,6 +20,7 @@ private Q_SLOTS:
     void segmentsAndExteriorMoods();
     void collectionWithoutChips();
     void pageMappedToTwoCollections();
+    void labValueFunctionIsOursAlone();
     void rowByCodeInEnabledCollections_data();
     void rowByCodeInEnabledCollections();
     void rowByRgbInEnabledCollections();

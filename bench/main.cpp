@@ -44,6 +44,7 @@ constexpr int kChipCount = 50000;
 // The budgets, in milliseconds unless said otherwise.
 constexpr double kNearestSpeedUp = 50.0; // times the plain pass
 constexpr double kFirstLabReadBudget = 10.0;
+constexpr int kFirstLabReads = 5;
 constexpr double kKeptBudget = 0.1;
 constexpr double kSearchBudget = 2.0;
 constexpr int kStatementCalls = 20;
@@ -154,12 +155,38 @@ Measurement timeOnce(const QString &name, double budget, const std::function<voi
     return Bench::withBudget(measurement, budget);
 }
 
+// First reads of the file's CIELAB values, with nothing kept, each on a connection opened
+// anew as at a switch to the collection. The median of several, since one alone says as much
+// about this machine's moment as about the read.
+Measurement measureFirstLabReads(const QUuid &collection, QVector<DB::LabEntry> &entries)
+{
+    QVector<double> milliseconds;
+    for (int read = 0; read < kFirstLabReads; ++read) {
+        DB::connectionFor(collection).close();
+        DB::ensureConnection(collection);
+        QElapsedTimer timer;
+        timer.start();
+        DB::loadLabEntries(collection, entries);
+        milliseconds.append(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(milliseconds.begin(), milliseconds.end());
+    Measurement measurement;
+    measurement.name = QStringLiteral("loadLabEntries, first read (%1 chips)").arg(kChipCount);
+    measurement.calls = kFirstLabReads;
+    measurement.milliseconds = milliseconds.at(kFirstLabReads / 2);
+    measurement = Bench::withBudget(measurement, kFirstLabReadBudget);
+    measurement.note = QStringLiteral("median of %1, each on a newly opened connection; "
+                                      "slowest %2 ms")
+                           .arg(kFirstLabReads)
+                           .arg(milliseconds.last(), 0, 'f', 2);
+    return measurement;
+}
+
 // The CIELAB values: the first read of the file and the kept values a switch back finds.
 void addLabValueMeasurements(Bench::BenchTable &table, const QUuid &collection)
 {
     QVector<DB::LabEntry> entries;
-    table.add(timeOnce(QStringLiteral("loadLabEntries, first read (%1 chips)").arg(kChipCount),
-                       kFirstLabReadBudget, [&] { DB::loadLabEntries(collection, entries); }));
+    table.add(measureFirstLabReads(collection, entries));
     table.add(Bench::timeCalls(QStringLiteral("loadLabEntries, read again"), kQueryCalls, [&] {
         QVector<DB::LabEntry> again;
         DB::loadLabEntries(collection, again);

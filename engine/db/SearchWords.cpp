@@ -135,6 +135,17 @@ Kept &kept()
     return words;
 }
 
+// The builds run on a pool of their own: the toolkit spreads large fills of a paint over the
+// threads of its global pool and waits for them, so a build there would hold up painting
+// until it is done. Made after the kept words, so that it waits for its builds at exit while
+// they still exist.
+QThreadPool &buildPool()
+{
+    kept();
+    static QThreadPool pool;
+    return pool;
+}
+
 } // namespace
 
 // Builds the words of one request on one connection. Every code and name read becomes an
@@ -440,15 +451,12 @@ QFuture<std::shared_ptr<const SearchWords>> SearchWords::prepare(const QUuid &co
         return none.future();
     }
     return keptOrStarted(*request, [request = *request](auto promise) {
-        QThreadPool::globalInstance()->start([request, promise] { deliver(request, promise); });
+        buildPool().start([request, promise] { deliver(request, promise); });
     });
 }
 
 void SearchWords::prepareAhead(const QList<QUuid> &collections)
 {
-    // The kept words are made before the thread pool, so that they outlive it and the
-    // builds it waits for at exit.
-    kept();
     QList<BuildRequest> requests;
     for (const QUuid &collection : collections) {
         int status = StatusOk;
@@ -456,7 +464,7 @@ void SearchWords::prepareAhead(const QList<QUuid> &collections)
             requests.append(*request);
     }
     // One after another on one thread of the pool: the other core stays free.
-    QThreadPool::globalInstance()->start([requests] {
+    buildPool().start([requests] {
         for (const BuildRequest &request : requests) {
             std::shared_ptr<QPromise<std::shared_ptr<const SearchWords>>> mine;
             keptOrStarted(request, [&mine](auto promise) { mine = std::move(promise); });

@@ -4,11 +4,14 @@
 #include "CollectionRegistry.h"
 #include "CollectionSettings.h"
 #include "SearchQueries.h"
+#include "SearchWords.h"
 #include "TestDecks.h"
 #include "TestMain.h"
 #include "UnicodeCase.h"
 
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 
 using namespace Corvane;
 using namespace Corvane::DB;
@@ -280,6 +283,24 @@ void SearchQueriesTest::searchOnReopenedConnection()
                               segment, mood, exterior),
              0);
     QCOMPARE(rowIndex, 1);
+}
+
+// The toolkit spreads large fills of a paint over its global thread pool and waits for them:
+// words built there would hold up painting, and a busy pool would hold up the words.
+void SearchQueriesTest::wordsAreBuiltBesideTheToolkitsPool()
+{
+    CollectionFixture fixture;
+    buildUnicodeDeck(fixture);
+    QThreadPool *toolkitPool = QThreadPool::globalInstance();
+    QSemaphore release;
+    for (int thread = 0; thread < toolkitPool->maxThreadCount(); ++thread)
+        toolkitPool->start([&release] { release.acquire(); });
+    QFuture<std::shared_ptr<const SearchWords>> words = SearchWords::prepare(kDeckA);
+    const bool built = QTest::qWaitFor([&words] { return words.isFinished(); }, 5000);
+    release.release(toolkitPool->maxThreadCount());
+    toolkitPool->waitForDone();
+    QVERIFY(built);
+    QVERIFY(words.result());
 }
 
 void SearchQueriesTest::keptWordsAnswerAsTheStatements_data()

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void unicodeCompletionWords();
     void searchOnReopenedConnection();
     void connectionErrors();
+    void wordsAreBuiltBesideTheToolkitsPool();
     void keptWordsAnswerAsTheStatements_data();
     void keptWordsAnswerAsTheStatements();
 };

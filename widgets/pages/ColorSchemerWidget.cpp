@@ -128,6 +128,7 @@ ColorSchemerWidget::ColorSchemerWidget(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_MouseTracking);
     setFont(normalFont(kFontStep));
+    decodeAllKindImages();
     reload(StateStore().uuidOfLastUsedCollection());
 
     using Slot = void (ColorSchemerWidget::*)();
@@ -186,6 +187,17 @@ void ColorSchemerWidget::reload(const QUuid &collection)
         }
     }
     layoutItems(rect());
+}
+
+// The kind buttons' images are the system-wide collection's, the same for every collection:
+// decoded, and kept decoded, when the page is made, so that a switch to a collection with other
+// kinds does not decode them.
+void ColorSchemerWidget::decodeAllKindImages()
+{
+    for (int kind = Harmonic; kind <= NaturalNeutral; ++kind) {
+        for (const QString &suffix : {kNormalSuffix, kSelectedSuffix})
+            DB::systemThemeImage(imageKey(kind) + suffix, QSize());
+    }
 }
 
 void ColorSchemerWidget::loadKindResources(const QUuid &collection, int kind)

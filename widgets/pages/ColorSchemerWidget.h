@@ -96,6 +96,7 @@ protected:
 
 private:
     void reload(const QUuid &collection);
+    static void decodeAllKindImages();
     void loadKindResources(const QUuid &collection, int kind);
     void layoutItems(const QRect &rect);
     QVector<int> captionKindsUnder(int kind) const;

@@ -3,12 +3,15 @@
 #include "FocusMark.h"
 #include "PickerColors.h"
 
+#include <QCache>
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <QTransform>
 
 namespace Corvane {
 
@@ -51,6 +54,53 @@ void paintEdge(QPainter &painter, const QRect &rect, const QColor &color, Swatch
     }
 }
 
+// How far a chip frame's outer shadow reaches beyond the chip on each side.
+const QPoint kFrameMargin(2, 2);
+constexpr int kFrameImagesKept = 64;
+
+void drawChipFrame(QPainter &painter, const QRect &outer)
+{
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(kChipShadowOuter);
+    painter.drawRoundedRect(outer.adjusted(-2, -2, 1, 1), kOuterShadowRadius, kOuterShadowRadius);
+    painter.setPen(kChipShadowInner);
+    painter.drawRoundedRect(outer.adjusted(-1, -1, 0, 0), kInnerShadowRadius, kInnerShadowRadius);
+    painter.setPen(kChipFrame);
+    painter.drawRect(outer.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
+// Whether `painter` maps `topLeft` onto a whole device pixel, one device pixel per pixel,
+// plainly blending: an image of the frame drawn there then gives exactly what drawing the frame
+// there gives. (Scaled, the rings meet on a few pixels and blend in another order.)
+bool blitsExactly(const QPainter &painter, const QPoint &topLeft)
+{
+    const QTransform transform = painter.deviceTransform();
+    return transform.type() <= QTransform::TxTranslate
+        && transform.map(QPointF(topLeft)) == QPointF(transform.map(topLeft))
+        && painter.opacity() == 1.0
+        && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+// A chip frame drawn once per chip size into an image reaching kFrameMargin beyond the chip.
+// Drawn straight, the toolkit spreads each translucent ring of a tall chip over its thread pool
+// and waits for it, which costs far more than blending the image.
+const QImage &chipFrameImage(const QSize &chip)
+{
+    static QCache<QString, QImage> images(kFrameImagesKept);
+    const QString key = QStringLiteral("%1x%2").arg(chip.width()).arg(chip.height());
+    if (const QImage *image = images.object(key))
+        return *image;
+    auto *image = new QImage(chip + QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
+    image->fill(Qt::transparent);
+    QPainter painter(image);
+    drawChipFrame(painter, QRect(kFrameMargin, chip));
+    painter.end();
+    images.insert(key, image);
+    return *image;
+}
+
 void paintMark(QPainter &painter, const QRect &rect, const QColor &color)
 {
     painter.save();
@@ -65,15 +115,11 @@ void paintMark(QPainter &painter, const QRect &rect, const QColor &color)
 
 void paintChipFrame(QPainter &painter, const QRect &outer)
 {
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(kChipShadowOuter);
-    painter.drawRoundedRect(outer.adjusted(-2, -2, 1, 1), kOuterShadowRadius, kOuterShadowRadius);
-    painter.setPen(kChipShadowInner);
-    painter.drawRoundedRect(outer.adjusted(-1, -1, 0, 0), kInnerShadowRadius, kInnerShadowRadius);
-    painter.setPen(kChipFrame);
-    painter.drawRect(outer.adjusted(0, 0, -1, -1));
-    painter.restore();
+    const QPoint topLeft = outer.topLeft() - kFrameMargin;
+    if (blitsExactly(painter, topLeft))
+        painter.drawImage(topLeft, chipFrameImage(outer.size()));
+    else
+        drawChipFrame(painter, outer);
 }
 
 void paintGridFrame(QPainter &painter, const QRect &grid)

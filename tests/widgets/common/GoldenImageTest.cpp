@@ -88,10 +88,11 @@ void host(QWidget &window, QWidget *widget, const QSize &size)
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
-// The widget as it paints itself, at device pixel ratio 1.
-QImage rendered(QWidget &widget)
+// The widget as it paints itself, at device pixel ratio `ratio`.
+QImage rendered(QWidget &widget, int ratio)
 {
-    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     widget.render(&image);
     return image.convertToFormat(QImage::Format_ARGB32);
@@ -152,9 +153,9 @@ QString goldenMismatch(const QImage &actual, const QString &name)
     return problem + QStringLiteral("; see ") + failures.path();
 }
 
-void compareWithGolden(QWidget &widget, const QString &name)
+void compareWithGolden(QWidget &widget, const QString &name, int ratio = 1)
 {
-    const QString mismatch = goldenMismatch(rendered(widget), name);
+    const QString mismatch = goldenMismatch(rendered(widget, ratio), name);
     QVERIFY2(mismatch.isEmpty(), qPrintable(name + QStringLiteral(": ") + mismatch));
 }
 
@@ -211,11 +212,14 @@ void GoldenImageTest::cardRoller_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("focus");
+    QTest::addColumn<int>("ratio");
 
-    QTest::newRow("card-roller") << int(Classic) << 20 << 3 << false;
-    QTest::newRow("card-roller-focus") << int(Classic) << 47 << 7 << true;
+    QTest::newRow("card-roller") << int(Classic) << 20 << 3 << false << 1;
+    QTest::newRow("card-roller-focus") << int(Classic) << 47 << 7 << true << 1;
     // The first card has two chips made to order, hidden behind their overlay.
-    QTest::newRow("card-roller-made-to-order") << int(Duvalin) << 1 << 1 << false;
+    QTest::newRow("card-roller-made-to-order") << int(Duvalin) << 1 << 1 << false << 1;
+    // Twice the pixels, as with QT_SCALE_FACTOR=2: the frames and lines stay one device pixel.
+    QTest::newRow("card-roller-2x") << int(Classic) << 20 << 3 << false << 2;
 }
 
 void GoldenImageTest::cardRoller()
@@ -224,6 +228,7 @@ void GoldenImageTest::cardRoller()
     QFETCH(int, page);
     QFETCH(int, row);
     QFETCH(bool, focus);
+    QFETCH(int, ratio);
     showChip(Demo(collection), page, row);
 
     QWidget window;
@@ -231,7 +236,7 @@ void GoldenImageTest::cardRoller()
     host(window, roller, kRollerSize);
     if (focus)
         roller->setFocus();
-    compareWithGolden(window, QString::fromLatin1(QTest::currentDataTag()));
+    compareWithGolden(window, QString::fromLatin1(QTest::currentDataTag()), ratio);
 }
 
 void GoldenImageTest::schemer_data()

@@ -20,9 +20,10 @@ namespace Corvane::DB {
 namespace {
 
 // Keys are bound rather than written into the statement, so any key reads as itself.
-const QString kLocaleStatement
-    = QStringLiteral("SELECT L.STRING FROM LOCALE L WHERE L.COLLECTION_ID = %1 AND       L.KEY = "
-                     ":KEY COLLATE NOCASE");
+// Every text of a collection at once, in the order the lookup of one key by its index (key,
+// then row) or by the table (row) would meet them.
+const QString kLocaleStringsStatement = QStringLiteral(
+    "SELECT L.\"KEY\", L.STRING FROM LOCALE L WHERE L.COLLECTION_ID = %1 ORDER BY L.ID");
 const QString kThemeStatement
     = QStringLiteral("SELECT T.ITEM_DATA FROM THEME T WHERE T.COLLECTION_ID = %1 AND        "
                      "T.ITEM_KEY = :KEY COLLATE NOCASE");
@@ -44,6 +45,33 @@ QVariant firstValueForKey(const QUuid &collection, const QString &statement, con
     if (!execPreparedReported(query) || !query.next())
         return QVariant();
     return query.value(0);
+}
+
+// A key as SQLite's NOCASE compares it: ASCII letters folded, every other character as it is.
+QString noCaseKey(const QString &key)
+{
+    QString folded = key;
+    for (QChar &character : folded) {
+        if (character >= QLatin1Char('A') && character <= QLatin1Char('Z'))
+            character = QChar(character.unicode() + ('a' - 'A'));
+    }
+    return folded;
+}
+
+// The collection's texts by noCaseKey, the first row of a key winning: a switch asks for a few
+// dozen of them, and one statement costs less than one per key.
+QHash<QString, QVariant> readLocaleStrings(const QUuid &collection)
+{
+    QHash<QString, QVariant> strings;
+    QSqlQuery query = collectionQuery(collection);
+    if (!execReported(query, kLocaleStringsStatement.arg(collectionDbId(collection))))
+        return strings;
+    while (query.next()) {
+        const QString key = noCaseKey(query.value(0).toString());
+        if (!strings.contains(key))
+            strings.insert(key, query.value(1));
+    }
+    return strings;
 }
 
 // A white image with a red outline one pixel inside its border, marking a missing image.
@@ -117,10 +145,11 @@ QString localeString(const QUuid &collection, const QString &key, const QString 
 {
     if (ensureConnection(collection) < 0)
         return fallback;
-    static KeptPerFile<QVariant> kept;
-    const QVariant value = kept.value(collection, key, [&collection, &key] {
-        return firstValueForKey(collection, kLocaleStatement, key);
-    });
+    static KeptPerFile<QHash<QString, QVariant>> kept;
+    const QHash<QString, QVariant> strings
+        = kept.value(collection, QStringLiteral("texts"),
+                     [&collection] { return readLocaleStrings(collection); });
+    const QVariant value = strings.value(noCaseKey(key));
     return value.typeId() == QMetaType::QString ? value.toString() : fallback;
 }
 

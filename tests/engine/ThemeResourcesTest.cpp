@@ -61,6 +61,21 @@ void ThemeResourcesTest::localeStrings_data()
                                       << "Quoted";
     QTest::newRow("crafted key finds nothing")
         << "motto" << QVariant("Motto") << "x' OR '1'='1" << QString();
+    // As SQL compares keys: only ASCII letters are folded.
+    QTest::newRow("other letters keep their case")
+        << QString::fromUtf8("Æble.key") << QVariant("Apple") << QString::fromUtf8("æble.key")
+        << QString();
+}
+
+// Of two keys that differ in case only, the first written is the text.
+void ThemeResourcesTest::firstOfKeysDifferingInCase()
+{
+    CollectionFixture fixture;
+    createDecks(fixture);
+    addLocale(fixture, 1, QStringLiteral("Motto"), QStringLiteral("First"));
+    addLocale(fixture, 1, QStringLiteral("motto"), QStringLiteral("Second"));
+    fixture.activate();
+    QCOMPARE(localeString(kDeckA, QStringLiteral("MOTTO")), QStringLiteral("First"));
 }
 
 // A text the collection lacks shows its key, or the caller's fallback.

@@ -10,6 +10,7 @@ private Q_SLOTS:
     void cleanup();
     void localeStrings_data();
     void localeStrings();
+    void firstOfKeysDifferingInCase();
     void themeColors_data();
     void themeColors();
     void themeImages();

@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -105,6 +106,25 @@ Measurement measure(const QString &name, int repeats, double budget,
     return measurement;
 }
 
+// Paints `widget` as a repaint of its shown window does: into a surface kept from one paint to
+// the next, as the window's backing store is, not into a new one each time as grab() does.
+class Repaint
+{
+public:
+    void operator()(QWidget &widget)
+    {
+        const qreal ratio = widget.devicePixelRatioF();
+        if (m_surface.size() != widget.size() * ratio) {
+            m_surface = QPixmap(widget.size() * ratio);
+            m_surface.setDevicePixelRatio(ratio);
+        }
+        widget.render(&m_surface);
+    }
+
+private:
+    QPixmap m_surface;
+};
+
 void openCollection(const QUuid &collection)
 {
     StateStore().setUuidOfLastUsedCollection(collection);
@@ -136,12 +156,14 @@ void measureFirstSwitch(Bench::BenchTable &table, const QString &label, const QU
     while (settle.elapsed() < kSettleTime)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const QCompleter *before = main.searchWidget()->lineEdit()->completer();
+    Repaint repaint;
+    repaint(main);
     QElapsedTimer start;
     start.start();
     table.add(measure(label + QStringLiteral(": first switch to it, with repaint"), 1, kFrameBudget,
                       [&](int) {
                           main.collectionChangedInteractively(collection);
-                          main.grab();
+                          repaint(main);
                       }));
     Measurement ready;
     ready.name = label + QStringLiteral(": completion ready after that switch (wall)");
@@ -161,6 +183,7 @@ void measureSearch(Bench::BenchTable &table, const QString &label, MainWidget &m
     const QString code = main.cardRoller()->shownPage(CardRollerWidget::MiddleCard).rows.empty()
         ? QStringLiteral("SY")
         : main.cardRoller()->shownPage(CardRollerWidget::MiddleCard).rows.front().code();
+    Repaint repaint;
     table.add(measure(label + QStringLiteral(": a key typed in the search box"), kRepeats,
                       kFrameBudget, [&](int i) {
                           if (i % code.size() == 0)
@@ -168,12 +191,12 @@ void measureSearch(Bench::BenchTable &table, const QString &label, MainWidget &m
                           const QString text = code.mid(i % code.size(), 1);
                           QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
                           QCoreApplication::sendEvent(edit, &press);
-                          edit->grab();
+                          repaint(*edit);
                       }));
     table.add(measure(label + QStringLiteral(": search for a chip's code, with repaint"), kRepeats,
                       kFrameBudget, [&](int) {
                           main.searchForPhrase(code);
-                          main.grab();
+                          repaint(main);
                       }));
 }
 
@@ -189,24 +212,26 @@ void measureCollection(Bench::BenchTable &table, const QString &label, const QUu
                           main.grab();
                       }));
 
-    // A hidden widget does not repaint: grab() renders the widget as a repaint would.
+    // A hidden widget does not repaint: Repaint renders the widget as a repaint would.
     auto main = std::make_unique<MainWidget>(&currentMainWidget);
-    main->grab();
+    Repaint repaint;
+    Repaint repaintRoller;
+    repaint(*main);
     CardRollerWidget *roller = main->cardRoller();
     table.add(measure(label + QStringLiteral(": rollCards with the roller's repaint"), kRepeats,
                       kFrameBudget, [&](int i) {
                           main->rollCards(i % 2 ? DirectionBackward : DirectionForward);
-                          roller->grab();
+                          repaintRoller(*roller);
                       }));
     table.add(measure(label + QStringLiteral(": rowChangedInteractively with repaint"), kRepeats,
                       kFrameBudget, [&](int i) {
                           main->rowChangedInteractively(1 + i % 3);
-                          roller->grab();
+                          repaintRoller(*roller);
                       }));
     table.add(measure(label + QStringLiteral(": switch back and forth, with repaint"), kRepeats,
                       switchBudget, [&](int i) {
                           main->collectionChangedInteractively(i % 2 ? collection : other);
-                          main->grab();
+                          repaint(*main);
                       }));
     measureSearch(table, label, *main);
     // The first nearest-colour search reads every chip's Lab values unless they are kept; it

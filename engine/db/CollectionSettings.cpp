@@ -303,12 +303,7 @@ QVariant settingValue(const QUuid &collection, const QString &name, const QVaria
         return defaultValue;
     static KeptPerFile<QVariant> kept;
     const QVariant value = kept.value(collection, name, [&collection, &name] {
-        QSqlQuery query = collectionQuery(collection);
-        query.prepare(kSettingValueStatement.arg(collectionDbId(collection)));
-        query.bindValue(kNameParameter, name);
-        if (!execPreparedReported(query) || !query.next())
-            return QVariant();
-        return query.value(0);
+        return firstValue(collection, kSettingValueStatement, kNameParameter, name);
     });
     return value.isValid() ? value : defaultValue;
 }

@@ -28,4 +28,15 @@ bool execPreparedReported(QSqlQuery &query)
     return false;
 }
 
+QVariant firstValue(const QUuid &collection, const QString &statement, const QString &parameter,
+                    const QString &value)
+{
+    QSqlQuery query = collectionQuery(collection);
+    query.prepare(statement.arg(collectionDbId(collection)));
+    query.bindValue(parameter, value);
+    if (!execPreparedReported(query) || !query.next())
+        return QVariant();
+    return query.value(0);
+}
+
 } // namespace Corvane::DB

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QUuid>
+#include <QVariant>
 
 namespace Corvane::DB {
 
@@ -14,5 +15,11 @@ bool execReported(QSqlQuery &query, const QString &statement);
 
 // Executes a prepared statement with its bound values; on failure reports and returns false.
 bool execPreparedReported(QSqlQuery &query);
+
+// The first column of the first row `statement` gives for `collection`: its "%1" is the
+// collection's id in the file, and `value` is bound to `parameter`. Invalid when the statement
+// fails (reported) or gives no row.
+QVariant firstValue(const QUuid &collection, const QString &statement, const QString &parameter,
+                    const QString &value);
 
 } // namespace Corvane::DB

@@ -215,15 +215,12 @@ private:
         m_texts.append(bytes, size);
         item.formStart = quint32(m_forms.size());
         item.blank = std::all_of(bytes, bytes + size, [](char byte) { return byte == ' '; });
-        item.ascii = std::all_of(bytes, bytes + size,
-                                 [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+        item.ascii = isAsciiBytes(QByteArrayView(bytes, size));
         if (item.ascii) {
             m_forms.resize(m_forms.size() + size_t(size));
             char16_t *folded = m_forms.data() + item.formStart;
-            for (int i = 0; i < size; ++i) {
-                const char byte = bytes[i];
-                folded[i] = char16_t(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
-            }
+            for (int i = 0; i < size; ++i)
+                folded[i] = asciiLower(char16_t(bytes[i]));
         } else {
             const QString form = caseFoldedForm(QString::fromUtf8(bytes, size));
             m_forms.append(reinterpret_cast<const char16_t *>(form.utf16()), size_t(form.size()));

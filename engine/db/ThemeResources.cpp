@@ -4,16 +4,14 @@
 #include "KeptPerFile.h"
 #include "QueryHelpers.h"
 #include "StatusCodes.h"
+#include "UnicodeCase.h"
 
 #include <QCache>
-#include <QFile>
 #include <QPainter>
 #include <QStringList>
 #include <QVariant>
 
 #include <optional>
-
-#include <sys/stat.h>
 
 namespace Corvane::DB {
 
@@ -36,29 +34,7 @@ constexpr int kBytesPerKiB = 1024;
 constexpr int kMinimumColorParts = 3;
 constexpr int kMaximumColorParts = 4;
 
-// The first value that `statement` yields for `key`, or an invalid value.
-QVariant firstValueForKey(const QUuid &collection, const QString &statement, const QString &key)
-{
-    QSqlQuery query = collectionQuery(collection);
-    query.prepare(statement.arg(collectionDbId(collection)));
-    query.bindValue(kKeyParameter, key);
-    if (!execPreparedReported(query) || !query.next())
-        return QVariant();
-    return query.value(0);
-}
-
-// A key as SQLite's NOCASE compares it: ASCII letters folded, every other character as it is.
-QString noCaseKey(const QString &key)
-{
-    QString folded = key;
-    for (QChar &character : folded) {
-        if (character >= QLatin1Char('A') && character <= QLatin1Char('Z'))
-            character = QChar(character.unicode() + ('a' - 'A'));
-    }
-    return folded;
-}
-
-// The collection's texts by noCaseKey, the first row of a key winning: a switch asks for a few
+// The collection's texts by noCaseForm, the first row of a key winning: a switch asks for a few
 // dozen of them, and one statement costs less than one per key.
 QHash<QString, QVariant> readLocaleStrings(const QUuid &collection)
 {
@@ -67,7 +43,7 @@ QHash<QString, QVariant> readLocaleStrings(const QUuid &collection)
     if (!execReported(query, kLocaleStringsStatement.arg(collectionDbId(collection))))
         return strings;
     while (query.next()) {
-        const QString key = noCaseKey(query.value(0).toString());
+        const QString key = noCaseForm(query.value(0).toString());
         if (!strings.contains(key))
             strings.insert(key, query.value(1));
     }
@@ -91,19 +67,7 @@ QImage placeholderImage(const QSize &size)
 // image cached from it is never handed out after the file changed.
 QString imageCacheKey(const QUuid &collection, const QString &key)
 {
-    const QString fileName = collectionRegistry().value(collection).fileName;
-    struct stat file
-    {
-    };
-    ::stat(QFile::encodeName(fileName).constData(), &file);
-    return QStringLiteral("%1|%2.%3|%4|%5|%6|%7")
-        .arg(fileName)
-        .arg(qint64(file.st_mtim.tv_sec))
-        .arg(qint64(file.st_mtim.tv_nsec))
-        .arg(qint64(file.st_size))
-        .arg(qint64(file.st_ino))
-        .arg(collectionDbId(collection))
-        .arg(key.toLower());
+    return collectionFileStamp(collection) + QLatin1Char('|') + key.toLower();
 }
 
 // Decoding the large theme images is the slowest part of painting a collection, and every
@@ -149,7 +113,7 @@ QString localeString(const QUuid &collection, const QString &key, const QString 
     const QHash<QString, QVariant> strings
         = kept.value(collection, QStringLiteral("texts"),
                      [&collection] { return readLocaleStrings(collection); });
-    const QVariant value = strings.value(noCaseKey(key));
+    const QVariant value = strings.value(noCaseForm(key));
     return value.typeId() == QMetaType::QString ? value.toString() : fallback;
 }
 
@@ -160,7 +124,7 @@ int themeData(const QUuid &collection, const QString &key, QByteArray &out)
     if (status < 0)
         return status;
     // Only a blob counts: an item stored as text is treated as missing.
-    const QVariant value = firstValueForKey(collection, kThemeStatement, key);
+    const QVariant value = firstValue(collection, kThemeStatement, kKeyParameter, key);
     if (value.typeId() != QMetaType::QByteArray)
         return StatusFailed;
     out.append(value.toByteArray());

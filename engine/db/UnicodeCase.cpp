@@ -24,17 +24,6 @@ QString comparisonForm(QStringView text)
     return text.toString().toCaseFolded().toUpper().toCaseFolded();
 }
 
-bool isAsciiBytes(QByteArrayView bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
-}
-
-char16_t asciiLower(char byte)
-{
-    return byte >= 'A' && byte <= 'Z' ? char16_t(byte - 'A' + 'a') : char16_t(byte);
-}
-
 // Compares a comparison form with ASCII text, whose form is its lower case, without making a
 // string of it.
 int compareWithAscii(QStringView form, QByteArrayView ascii)
@@ -42,7 +31,7 @@ int compareWithAscii(QStringView form, QByteArrayView ascii)
     const qsizetype common = std::min(form.size(), ascii.size());
     for (qsizetype i = 0; i < common; ++i) {
         const char16_t mine = form.at(i).unicode();
-        const char16_t theirs = asciiLower(ascii.at(i));
+        const char16_t theirs = asciiLower(char16_t(ascii.at(i)));
         if (mine != theirs)
             return mine < theirs ? -1 : 1;
     }
@@ -128,6 +117,20 @@ bool startsWithIgnoringCase(const QString &text, const QString &prefix)
 bool isAscii(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+bool isAsciiBytes(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
+QString noCaseForm(QStringView text)
+{
+    QString form = text.toString();
+    for (QChar &character : form)
+        character = QChar(asciiLower(character.unicode()));
+    return form;
 }
 
 bool installUnicodeNoCase(const QSqlDatabase &database)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,18 @@ bool startsWithIgnoringCase(const QString &text, const QString &prefix);
 // Whether every character of `text` is ASCII. Only then do SQLite's NOCASE comparisons, and
 // the indexes built with them, find what compareIgnoringCase finds.
 bool isAscii(QStringView text);
+
+// The same for UTF-8 text: whether every byte is below 0x80.
+bool isAsciiBytes(QByteArrayView bytes);
+
+// A character as SQLite's NOCASE folds it: A to Z become a to z, every other one stays.
+constexpr char16_t asciiLower(char16_t character)
+{
+    return character >= u'A' && character <= u'Z' ? char16_t(character - u'A' + u'a') : character;
+}
+
+// `text` as SQLite's NOCASE compares it: ASCII letters folded, every other character as it is.
+QString noCaseForm(QStringView text);
 
 // Registers the collation kUnicodeNoCase on an open SQLite connection; false when the
 // connection is not an open SQLite one or the registration fails.

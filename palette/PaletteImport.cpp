@@ -10,27 +10,56 @@
 
 namespace Corvane {
 
+namespace {
+
+// The nearest chip of `collection` (whose values `candidates` are) to `reference`; false when
+// it does not load.
+bool matchNearest(const QUuid &collection, const ChipLabValues &candidates,
+                  const DB::LabEntry &reference, SwatchMatch &match)
+{
+    QVector<ChipMatch> nearest;
+    if (nearestChips(collection, candidates, reference, 1, nearest) != DB::StatusOk
+        || nearest.isEmpty())
+        return false;
+    match.chip = nearest.first().chip;
+    match.deltaE = nearest.first().deltaE;
+    return true;
+}
+
+// The collection's values, or the status why there are none to match against.
+int candidatesOf(const QUuid &collection, std::shared_ptr<const ChipLabValues> &candidates)
+{
+    int status = DB::StatusOk;
+    candidates = ChipLabValues::of(collection, &status);
+    if (status != DB::StatusOk)
+        return status;
+    return candidates->isEmpty() ? DB::StatusFailed : DB::StatusOk;
+}
+
+DB::LabEntry storedLab(const DB::ColorEntry &entry)
+{
+    DB::LabEntry lab;
+    lab.l = entry.l;
+    lab.a = entry.a;
+    lab.b = entry.b;
+    return lab;
+}
+
+} // namespace
+
 int matchSwatches(const QUuid &collection, const QVector<PaletteSwatch> &swatches,
                   QVector<SwatchMatch> &out)
 {
     out.clear();
-    int status = DB::StatusOk;
-    const std::shared_ptr<const ChipLabValues> candidates = ChipLabValues::of(collection, &status);
-    if (status != DB::StatusOk)
+    std::shared_ptr<const ChipLabValues> candidates;
+    if (const int status = candidatesOf(collection, candidates); status != DB::StatusOk)
         return status;
-    if (candidates->isEmpty())
-        return DB::StatusFailed;
     QVector<SwatchMatch> matches;
     for (const PaletteSwatch &swatch : swatches) {
-        QVector<ChipMatch> nearest;
-        if (nearestChips(collection, *candidates, labFromColor(swatch.color), 1, nearest)
-                != DB::StatusOk
-            || nearest.isEmpty())
-            return DB::StatusFailed;
         SwatchMatch match;
         match.swatch = swatch;
-        match.chip = nearest.first().chip;
-        match.deltaE = nearest.first().deltaE;
+        if (!matchNearest(collection, *candidates, labFromColor(swatch.color), match))
+            return DB::StatusFailed;
         matches.append(match);
     }
     out = matches;
@@ -87,6 +116,36 @@ SwatchImport importSwatchFile(const QString &path, const QUuid &collection)
     }
     result.warningDistance = swatchWarningDistance(collection);
     result.palette = paletteContentsFromMatches(collection, result.matches, result.file.title);
+    return result;
+}
+
+PaletteTranslation translatePalette(const PaletteFileContents &contents, const QUuid &collection)
+{
+    PaletteTranslation result;
+    std::shared_ptr<const ChipLabValues> candidates;
+    if (const int status = candidatesOf(collection, candidates); status != DB::StatusOk) {
+        result.error = QStringLiteral("no chip of the collection to match (status %1)").arg(status);
+        return result;
+    }
+    result.warningDistance = swatchWarningDistance(collection);
+    result.palette = contents;
+    result.palette.chips.clear();
+    for (const PaletteFileChip &chip : contents.chips) {
+        if (!chip.accepted)
+            continue;
+        SwatchMatch match;
+        match.swatch = {DB::chipLabel(chip.collection, chip.entry), chip.entry.color()};
+        // The chip's own CIELAB value, as the picker's nearest-colour searches compare.
+        if (!matchNearest(collection, *candidates, storedLab(chip.entry), match)) {
+            result.error = QStringLiteral("a chip of the collection does not load");
+            return result;
+        }
+        PaletteFileChip translated = chip;
+        translated.collection = collection;
+        translated.entry = match.chip;
+        result.palette.chips.append(translated);
+        result.matches.append(match);
+    }
     return result;
 }
 

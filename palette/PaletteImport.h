@@ -50,4 +50,19 @@ struct SwatchImport
 // `collection`. On success `palette` is ready for PaletteModel::load.
 SwatchImport importSwatchFile(const QString &path, const QUuid &collection);
 
+// A palette file's chips turned into the nearest chips of another collection.
+struct PaletteTranslation
+{
+    // One per chip of the palette, in file order: the chip (its label and colour) as the
+    // swatch, its nearest chip of the collection and their difference.
+    QVector<SwatchMatch> matches;
+    double warningDistance = 0.0; // matches farther than this deserve a warning
+    PaletteFileContents palette; // the nearest chips in the same cells, the same description
+    QString error; // why nothing can be translated; empty on success
+};
+
+// Replaces each chip of `contents` that resolved by the nearest chip of `collection` by
+// CIEDE2000 between their CIELAB values; chips that did not resolve are left out.
+PaletteTranslation translatePalette(const PaletteFileContents &contents, const QUuid &collection);
+
 } // namespace Corvane

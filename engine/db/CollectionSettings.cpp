@@ -731,28 +731,20 @@ QSize CollectionSettings::textureSize(const QUuid &collection, const QSize &defa
     return size;
 }
 
+// Read through the values kept per file, not the cache of the collection on show: the
+// intervals of every collection are asked for when a colour is matched across collections.
 QVector<double> CollectionSettings::cie2000DeltaIntervals(const QUuid &collection)
 {
-    QVariant cached = cachedValue(collection, kDeltaIntervals);
-    if (cached.isNull()) {
-        QVariantList intervals;
-        for (const QString &part :
-             commaParts(DB::settingValue(collection, kDeltaIntervals, QVariant()))) {
-            const double interval = part.toDouble();
-            if (interval > 0)
-                intervals.append(interval);
-        }
-        if (!intervals.isEmpty()) {
-            cached = intervals;
-            storeValue(kDeltaIntervals, cached);
-        }
+    QVector<double> intervals;
+    for (const QString &part :
+         commaParts(DB::settingValue(collection, kDeltaIntervals, QVariant()))) {
+        const double interval = part.toDouble();
+        if (interval > 0)
+            intervals.append(interval);
     }
-    if (cached.isNull())
-        return {kDefaultDeltaInterval};
-    QVector<double> result;
-    for (const QVariant &value : cached.toList())
-        result.append(value.toDouble());
-    return result;
+    if (intervals.isEmpty())
+        intervals.append(kDefaultDeltaInterval);
+    return intervals;
 }
 
 } // namespace Corvane

@@ -2,6 +2,7 @@
 
 #include "CardQueries.h"
 #include "ChipLabValues.h"
+#include "CollectionMatches.h"
 #include "CollectionRegistry.h"
 #include "CollectionSettings.h"
 #include "ColorMath.h"
@@ -215,6 +216,63 @@ void NearestChipsTest::labValuesAreKeptPerFile()
     QCOMPARE(again->entries().size(), first->entries().size());
 
     QVERIFY(ChipLabValues::of(QUuid::createUuid())->isEmpty());
+}
+
+void NearestChipsTest::nearestInEachCollection_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QUuid>("excluded");
+    QTest::addColumn<QStringList>("nearest"); // per collection: "code@deck rank"
+
+    // Deck A's intervals are 3 and 6; deck B has none of its own (the default, 0.05); deck C
+    // is not selectable.
+    QTest::newRow("a match, and far in a collection with one interval")
+        << QColor(32, 160, 60) << QUuid() << QStringList {"A-2@A 0", "B-1@B 1"};
+    QTest::newRow("between the intervals")
+        << QColor(200, 55, 55) << QUuid() << QStringList {"A-1@A 1", "B-1@B 1"};
+    QTest::newRow("past the last interval")
+        << QColor(215, 120, 40) << QUuid() << QStringList {"A-1@A 2", "B-1@B 1"};
+    QTest::newRow("the chip's own collection passed over")
+        << QColor(120, 120, 120) << kDeckA << QStringList {"B-1@B 0"};
+}
+
+// The nearest chip of each collection, with how near it lies by that collection's intervals.
+void NearestChipsTest::nearestInEachCollection()
+{
+    QFETCH(QColor, color);
+    QFETCH(QUuid, excluded);
+    QFETCH(QStringList, nearest);
+
+    QStringList found;
+    for (const CollectionNearest &each :
+         Corvane::nearestInEachCollection(labFromColor(color), 1, excluded)) {
+        QCOMPARE(each.status, 0);
+        QCOMPARE(each.matches.size(), 1);
+        const ChipMatch &match = each.matches.first();
+        found << nameOf(each.collection, match.chip) + QLatin1Char(' ')
+                + QString::number(Corvane::closenessRank(match.deltaE, each.intervals));
+    }
+    QCOMPARE(found, nearest);
+}
+
+void NearestChipsTest::closenessRank_data()
+{
+    QTest::addColumn<double>("deltaE");
+    QTest::addColumn<int>("rank");
+
+    QTest::newRow("exact") << 0.0 << 0;
+    QTest::newRow("on the first limit: a match") << 3.0 << 0;
+    QTest::newRow("past the first") << 3.01 << 1;
+    QTest::newRow("on the last limit") << 6.0 << 1;
+    QTest::newRow("past the last: far") << 6.5 << 2;
+}
+
+void NearestChipsTest::closenessRank()
+{
+    QFETCH(double, deltaE);
+    QFETCH(int, rank);
+
+    QCOMPARE(Corvane::closenessRank(deltaE, {3.0, 6.0}), rank);
 }
 
 TESSARY_REGISTER_TEST(NearestChipsTest);

@@ -18,6 +18,10 @@ private Q_SLOTS:
     void chipForColor_data();
     void chipForColor();
     void labValuesAreKeptPerFile();
+    void nearestInEachCollection_data();
+    void nearestInEachCollection();
+    void closenessRank_data();
+    void closenessRank();
 
 private:
     std::unique_ptr<Corvane::Test::CollectionFixture> m_fixture;

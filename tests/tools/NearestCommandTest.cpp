@@ -88,6 +88,11 @@ void NearestCommandTest::matches_data()
                                    << QStringLiteral("0.0000\tR-1\tRed\t#FF0000\t1\n");
     QTest::newRow("collection by system id, names without display order")
         << QStringList {"--rgb", "#FF0000", "--collection", "second"} << line(5, red, false);
+    // Each collection in list order with its own chips, names and count, led by its name.
+    QTest::newRow("every collection")
+        << QStringList {"--rgb", "#FF0000", "--all-collections", "-n", "2"}
+        << "First\t" + line(1, red, true) + "First\t" + line(2, red, true) + "Second\t"
+            + line(5, red, false);
 }
 
 void NearestCommandTest::matches()
@@ -130,6 +135,9 @@ void NearestCommandTest::badInput_data()
         << QStringList {"--rgb", "#FF0000", "-n"} << "-n needs a value";
     QTest::newRow("unknown collection")
         << QStringList {"--rgb", "#FF0000", "--collection", "NOPE"} << "unknown collection NOPE";
+    QTest::newRow("one collection and all of them")
+        << QStringList {"--rgb", "#FF0000", "--collection", "FIRST", "--all-collections"}
+        << "give either --collection or --all-collections";
     QTest::newRow("stray argument")
         << QStringList {"--rgb", "#FF0000", "extra"} << "expected no arguments";
     QTest::newRow("missing data folder")

@@ -309,6 +309,49 @@ void PaletteCommandTest::importWarnsAboutFarColours()
              QStringLiteral("0\t0\tDeck & Co\tD-1\t#FF0000\n0\t1\tDeck & Co\tD-2\t#0080FF\n"));
 }
 
+// A palette translated into another collection keeps its cells and description; each chip
+// becomes the nearest chip of that collection by their CIELAB values, reported with the
+// difference and warned about past the collection's first interval. Chips that do not
+// resolve stay out, and the user's settings are not touched.
+void PaletteCommandTest::translatesIntoAnotherCollection()
+{
+    Deck deck;
+    const QString file = QStringLiteral("deck.db");
+    deck.fixture.addCollection(file, 2, "{bbbbbbbb-0000-4000-8000-000000000002}", "OTHER", "Other",
+                               2);
+    deck.fixture.addSetting(file, 2, "cie2000.delta.intervals", "1.0,5");
+    const qint64 card = deck.fixture.addPage(file, 2, 1, 1);
+    deck.fixture.addRow(file, 2, card, 1, QColor(254, 0, 0), chipColumns("O-1", QColor(254, 0, 0)));
+    deck.fixture.addRow(file, 2, card, 2, QColor(0, 0, 128), chipColumns("O-2", QColor(0, 0, 128)));
+    const QByteArray settingsBefore = userSettings();
+    const QString input = deck.write(
+        "in.palette",
+        palette(chip(0, 0, 1, 1, "D-1") + chip(2, 3, 1, 2, "D-2") + chip(3, 0, 4, 1, "D-4")));
+    const QString output = deck.files.filePath("out.palette");
+
+    const Result result
+        = halvorn(deck.arguments({"convert", input, output, "--collection", "other"}));
+    QCOMPARE(result.exitCode, 0);
+    const QStringList lines = result.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.at(0).startsWith("D-1\t#FF0000\t") && lines.at(0).endsWith("\tO-1\t#FE0000"),
+             qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(1).startsWith("D-2 - Sky Blue\t#0080FF\t")
+                 && lines.at(1).endsWith("\tO-2\t#000080"),
+             qPrintable(lines.at(1)));
+    QVERIFY(lines.at(0).section('\t', 2, 2).toDouble() < 1.0);
+    QVERIFY(lines.at(1).section('\t', 2, 2).toDouble() > 5.0);
+    QVERIFY2(result.err.contains("\"D-2 - Sky Blue\" #0080FF is"), qPrintable(result.err));
+    QVERIFY2(!result.err.contains("\"D-1"), qPrintable(result.err));
+    QVERIFY2(result.err.contains("skipped the chip at row 3, column 0"), qPrintable(result.err));
+    QCOMPARE(halvorn(deck.arguments({"show", output})).out,
+             QStringLiteral("0\t0\tOther\tO-1\t#FE0000\n2\t3\tOther\tO-2\t#000080\n"));
+    QFile written(output);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains("<description>Flur</description>"));
+    QCOMPARE(userSettings(), settingsBefore);
+}
+
 void PaletteCommandTest::importCountsColoursLeftOut_data()
 {
     QTest::addColumn<int>("colours");

@@ -15,6 +15,7 @@ private Q_SLOTS:
     void convertsToEveryExportFormat();
     void importWarnsAboutFarColours_data();
     void importWarnsAboutFarColours();
+    void translatesIntoAnotherCollection();
     void importCountsColoursLeftOut_data();
     void importCountsColoursLeftOut();
 };

@@ -84,6 +84,16 @@ void CommandLine::applyDataDir()
     setProgramDataFolder(commonAppDataFolder());
 }
 
+QString fieldText(const QString &text)
+{
+    QString field = text;
+    for (QChar &c : field) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return field;
+}
+
 QTextStream &out()
 {
     static QTextStream stream(stdout);

@@ -40,6 +40,9 @@ private:
     QStringList m_arguments;
 };
 
+// A name as one field of a tab-separated line: control characters become spaces.
+QString fieldText(const QString &text);
+
 QTextStream &out();
 QTextStream &err();
 

@@ -1,4 +1,5 @@
 #include "CardQueries.h"
+#include "CollectionMatches.h"
 #include "CollectionOption.h"
 #include "CollectionSettings.h"
 #include "ColorMath.h"
@@ -73,13 +74,36 @@ int takeCount(CommandLine &commandLine)
     return count;
 }
 
-// The chip's name at the first place of the row name display order; its NAME0 when the
-// collection sets no order or the chip has no name there.
-QString displayName(const QUuid &collection, const DB::ColorEntry &entry)
+// One line per chip: difference, code, name, #RRGGBB, row id; each after `prefix`.
+void printMatches(const QUuid &collection, const QVector<ChipMatch> &matches,
+                  const QString &prefix = QString())
 {
-    const QVector<qint64> order = DB::rowNameDisplayOrder(collection);
-    const QString name = order.isEmpty() ? QString() : entry.name(int(order.first()));
-    return name.isEmpty() ? entry.name(0) : name;
+    for (const ChipMatch &match : matches) {
+        const DB::ColorEntry &entry = match.chip;
+        out() << prefix << QString::number(match.deltaE, 'f', kDecimals) << '\t' << entry.code()
+              << '\t' << chipDisplayName(collection, entry) << '\t'
+              << entry.color().name(QColor::HexRgb).toUpper() << '\t' << entry.id << '\n';
+    }
+}
+
+// The nearest chips of every selectable collection, each line led by the collection's name. A
+// collection that cannot be read is reported and passed over; the exit status then says so.
+int printNearestInEachCollection(const DB::LabEntry &reference, int count)
+{
+    int exitStatus = 0;
+    for (const CollectionNearest &nearest : nearestInEachCollection(reference, count)) {
+        if (nearest.status != DB::StatusOk) {
+            err() << "halvorn nearest: " << nearest.collectionName << ": "
+                  << describeStatus(nearest.status) << '\n';
+            exitStatus = 2;
+            continue;
+        }
+        printMatches(nearest.collection, nearest.matches,
+                     fieldText(nearest.collectionName) + QLatin1Char('\t'));
+    }
+    out().flush();
+    err().flush();
+    return exitStatus;
 }
 
 } // namespace
@@ -90,8 +114,13 @@ int runNearest(CommandLine &commandLine)
     commandLine.applyDataDir();
     const DB::LabEntry reference = takeReference(commandLine);
     const int count = takeCount(commandLine);
-    const QUuid collection = resolveCollectionOption(commandLine);
+    const bool allCollections = commandLine.takeFlag(QStringLiteral("--all-collections"));
+    if (allCollections && commandLine.takeOption(QStringLiteral("--collection")))
+        throw UsageError(QStringLiteral("give either --collection or --all-collections"));
+    const QUuid collection = allCollections ? QUuid() : resolveCollectionOption(commandLine);
     commandLine.positionals(0, QStringLiteral("no arguments besides the options"));
+    if (allCollections)
+        return printNearestInEachCollection(reference, count);
 
     int status = DB::StatusOk;
     const std::shared_ptr<const ChipLabValues> values = ChipLabValues::of(collection, &status);
@@ -113,12 +142,7 @@ int runNearest(CommandLine &commandLine)
         err().flush();
         return 2;
     }
-    for (const ChipMatch &match : std::as_const(matches)) {
-        const DB::ColorEntry &entry = match.chip;
-        out() << QString::number(match.deltaE, 'f', kDecimals) << '\t' << entry.code() << '\t'
-              << displayName(collection, entry) << '\t'
-              << entry.color().name(QColor::HexRgb).toUpper() << '\t' << entry.id << '\n';
-    }
+    printMatches(collection, matches);
     out().flush();
     return 0;
 }

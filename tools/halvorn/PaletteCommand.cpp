@@ -138,17 +138,6 @@ PaletteFileContents readPaletteInput(const QString &input)
     return contents;
 }
 
-// A colour's name as one field of a tab-separated line.
-QString fieldText(const QString &text)
-{
-    QString field = text;
-    for (QChar &c : field) {
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    }
-    return field;
-}
-
 // One line per match on stdout (name, #RRGGBB, difference, code and #RRGGBB of the chip), and
 // a warning for each match farther than `limit`.
 void reportMatches(const QVector<SwatchMatch> &matches, double limit)
@@ -199,15 +188,37 @@ PaletteFileContents readSwatchInput(const QString &input, const std::optional<QS
     return imported.palette;
 }
 
+// The palette file IN with each chip replaced by the nearest chip of the collection named by
+// `option`, in the same cell; each is reported as a .gpl colour is.
+PaletteFileContents translatePaletteInput(const QString &input, const QString &option)
+{
+    const PaletteFileContents contents = readPaletteInput(input);
+    const QUuid collection = resolveCollection(option);
+    DB::loadDisplayOrders(collection);
+    CollectionSettings::setCurrentCollection(collection);
+    const PaletteTranslation translated = translatePalette(contents, collection);
+    if (!translated.error.isEmpty())
+        throw FileError {QStringLiteral("%1: %2").arg(input, translated.error)};
+    reportMatches(translated.matches, translated.warningDistance);
+    return translated.palette;
+}
+
+// The contents OUT is written from: a swatch file's colours as chips, a palette file as it
+// is, or translated into the collection given.
+PaletteFileContents readInput(const QString &input, const std::optional<QString> &collection)
+{
+    if (isSwatchFilePath(input))
+        return readSwatchInput(input, collection);
+    return collection ? translatePaletteInput(input, *collection) : readPaletteInput(input);
+}
+
 // Loads IN into a palette on a scratch store, so the user's My Palette stays as it is, and
 // writes it to OUT in the format its extension names.
 int convertPalette(const QString &input, const QString &output,
                    const std::optional<QString> &collectionOption)
 {
     const OutputFormat format = formatOf(output);
-    const PaletteFileContents contents = isSwatchFilePath(input)
-        ? readSwatchInput(input, collectionOption)
-        : readPaletteInput(input);
+    const PaletteFileContents contents = readInput(input, collectionOption);
     err().flush();
 
     QTemporaryDir scratch;

@@ -564,4 +564,14 @@ bool CardRollerWidget::colorTarget(const QColor &color, const QStringList &codes
                         collection, row);
 }
 
+// Any chip of the cards on show, except one behind the made-to-order overlay.
+std::optional<ChipRef> CardRollerWidget::chipRefAt(const QPoint &position) const
+{
+    const ChipHit hit = chipAt(position);
+    if (hit.card < 0 || isMaskedChip(hit, mtoMasked()))
+        return std::nullopt;
+    const StripChip &chip = m_chips.at(hit.card).at(hit.row);
+    return ChipRef {chip.collection, chip.rowId};
+}
+
 } // namespace Corvane

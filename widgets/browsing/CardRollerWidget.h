@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChipLocator.h"
 #include "ChipStrip.h"
 #include "ColorEntry.h"
 #include "ColorPage.h"
@@ -23,11 +24,12 @@ namespace Corvane {
 // in the middle) and the next card, each a stack of chips under a one-line title. The
 // current card and row, and the filters, are read from the state store at every paint;
 // clicks and wheel turns are only reported through signals.
-class CardRollerWidget : public QWidget
+class CardRollerWidget : public QWidget, public ChipLocator
 {
     Q_OBJECT
 
 public:
+    std::optional<ChipRef> chipRefAt(const QPoint &position) const override;
     enum Card { LeftCard = 0, MiddleCard = 1, RightCard = 2 };
     static constexpr int kCardCount = 3;
 

@@ -272,4 +272,12 @@ void SelectNearestColorDialog::mouseMoveEvent(QMouseEvent *event)
     QToolTip::showText(mapToGlobal(anchor), text, this);
 }
 
+std::optional<ChipRef> SelectNearestColorDialog::chipRefAt(const QPoint &position) const
+{
+    const int index = m_swatches.indexAt(position);
+    if (index < 0)
+        return std::nullopt;
+    return ChipRef {m_swatches.at(index).collection, m_swatches.at(index).rowId};
+}
+
 } // namespace Corvane

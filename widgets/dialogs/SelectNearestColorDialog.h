@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChipLocator.h"
 #include "ChipStrip.h"
 #include "ColorEntry.h"
 
@@ -20,11 +21,12 @@ namespace Corvane {
 // CIEDE2000 difference to the colour under it, and a click on one accepts the dialog with
 // that chip. From the keyboard, the arrow keys frame a swatch and Return or Space chooses
 // it; Insert or Ctrl+Return puts it into My Palette.
-class SelectNearestColorDialog : public QDialog
+class SelectNearestColorDialog : public QDialog, public ChipLocator
 {
     Q_OBJECT
 
 public:
+    std::optional<ChipRef> chipRefAt(const QPoint &position) const override;
     SelectNearestColorDialog(const QColor &referenceColor, const QVector<DB::ColorEntry> &chips,
                              QWidget *parent = nullptr);
 

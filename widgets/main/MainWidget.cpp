@@ -4,10 +4,12 @@
 #include "CaptureWatch.h"
 #include "CardQueries.h"
 #include "CardRollerWidget.h"
+#include "CollectionMatchesMenu.h"
 #include "CollectionSelectWidget.h"
 #include "CollectionSettings.h"
 #include "ColorSchemerDuvalineWidget.h"
 #include "ColorSchemerWidget.h"
+#include "ColorVistralViewport.h"
 #include "ColorVistralWidget.h"
 #include "ColorWheelWidget.h"
 #include "FocusMark.h"
@@ -141,6 +143,7 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
     connect(m_helpLinks->mottoLabel(), &QLabel::linkActivated, this, &MainWidget::linkActivated);
     connect(qApp, &QApplication::focusChanged, this, &MainWidget::onKeyboardFocusChanged);
     connectBrowsingWidgets();
+    watchChipsForMatches();
     orderTabStops();
 
     m_captureWatch = new CaptureWatch(this);
@@ -648,7 +651,23 @@ void MainWidget::loadButtonClicked()
     m_paletteFiles->load();
 }
 
-// The nearest-colour dialog; false when it is cancelled.
+// A right click on a chip anywhere in the picker shows its matches in the other collections;
+// choosing one goes to it in its collection.
+void MainWidget::watchChipsForMatches()
+{
+    m_collectionMatches = new CollectionMatchesMenu(this);
+    m_collectionMatches->watch(m_cardRoller, m_cardRoller);
+    m_collectionMatches->watch(m_schemer, m_schemer);
+    m_collectionMatches->watch(m_duvalinSchemer, m_duvalinSchemer);
+    m_collectionMatches->watch(m_trendColorsPage->content(), m_trendColorsPage->content());
+    m_collectionMatches->watch(m_myPalette, m_myPalette);
+    m_collectionMatches->watch(m_myPaletteFull, m_myPaletteFull);
+    connect(m_collectionMatches, &CollectionMatchesMenu::chipChosen, this,
+            &MainWidget::capsureItemSelectedInteractively);
+}
+
+// The nearest-colour dialog; false when it is cancelled, or left for a match in another
+// collection.
 bool MainWidget::chooseNearChip(const QColor &color, const QVector<DB::ColorEntry> &chips,
                                 DB::ColorEntry &chosen)
 {
@@ -656,6 +675,8 @@ bool MainWidget::chooseNearChip(const QColor &color, const QVector<DB::ColorEntr
     dialog.setWindowModality(Qt::WindowModal);
     connect(&dialog, &SelectNearestColorDialog::insertChipInteractively, m_myPalette,
             &MyPaletteWidget::insertChip);
+    m_collectionMatches->watch(&dialog, &dialog);
+    connect(m_collectionMatches, &CollectionMatchesMenu::chipChosen, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     chosen = dialog.chosenChip();

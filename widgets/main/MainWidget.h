@@ -22,6 +22,7 @@ namespace Corvane {
 
 class CaptureWatch;
 class CardRollerWidget;
+class CollectionMatchesMenu;
 class CollectionSelectWidget;
 class ColorWheelWidget;
 class HelpLinks;
@@ -103,6 +104,8 @@ public:
     // or one that does not exist, nothing is watched.
     void resetCaptureWatch();
     QFileSystemWatcher *captureWatcher() const;
+    // Opens "Matches in other collections" for a right click on any chip.
+    CollectionMatchesMenu *collectionMatches() const { return m_collectionMatches; }
 
 signals:
     void selectedCollectionChanged(const QUuid &collectionId);
@@ -177,6 +180,7 @@ private:
     TabPageSet tabPages() const;
     // My Palette, its full view and the save and load buttons.
     void createMyPalette();
+    void watchChipsForMatches();
     void layoutMyPalette();
     // The collection selector, mood selector, search widget and tab bar.
     void connectBrowsingWidgets();
@@ -208,6 +212,7 @@ private:
     QList<quint16> m_taskButtonOrder;
     HelpLinks *m_helpLinks = nullptr;
     CaptureWatch *m_captureWatch = nullptr;
+    CollectionMatchesMenu *m_collectionMatches = nullptr;
     MainWidgetLayout m_layout;
     Navigator *m_navigator = nullptr;
     MyPaletteWidget *m_myPalette = nullptr;

@@ -243,4 +243,15 @@ void MyPaletteFullWidget::mouseReleaseEvent(QMouseEvent *) { }
 
 void MyPaletteFullWidget::mouseMoveEvent(QMouseEvent *) { }
 
+std::optional<ChipRef> MyPaletteFullWidget::chipRefAt(const QPoint &position) const
+{
+    const QPoint cell = cellAt(position);
+    if (!PaletteModel::isCell(cell))
+        return std::nullopt;
+    const DB::ItemIndex item = StateStore().myPaletteEntry(cell);
+    if (item.rowId <= 0)
+        return std::nullopt;
+    return ChipRef {item.collection, item.rowId};
+}
+
 } // namespace Corvane

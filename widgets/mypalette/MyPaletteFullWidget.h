@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChipLocator.h"
 #include <QColor>
 #include <QImage>
 #include <QPointer>
@@ -20,11 +21,12 @@ class VeltraCustomStyle;
 // next click returns to the grid. The cells are read from the state store at every paint,
 // so the view always shows what My Palette stored last. Ctrl+Z and Ctrl+Shift+Z undo and
 // redo My Palette's changes here too.
-class MyPaletteFullWidget : public QWidget
+class MyPaletteFullWidget : public QWidget, public ChipLocator
 {
     Q_OBJECT
 
 public:
+    std::optional<ChipRef> chipRefAt(const QPoint &position) const override;
     explicit MyPaletteFullWidget(QWidget *parent = nullptr);
 
     QRect barRect() const { return m_barRect; }

@@ -726,4 +726,13 @@ void MyPaletteWidget::loadPaletteFrom(PaletteFileFormat, const QString &path)
     emit myPaletteChanged();
 }
 
+std::optional<ChipRef> MyPaletteWidget::chipRefAt(const QPoint &position) const
+{
+    const QPoint cell = cellAt(position);
+    if (!PaletteModel::isCell(cell) || !m_model.hasChip(cell))
+        return std::nullopt;
+    const DB::ItemIndex item = m_model.itemAt(cell);
+    return ChipRef {item.collection, item.rowId};
+}
+
 } // namespace Corvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChipLocator.h"
 #include "ChipStrip.h"
 #include "Enums.h"
 #include "PaletteModel.h"
@@ -28,11 +29,12 @@ class ImageButton;
 // undone (Ctrl+Z) and redone (Ctrl+Shift+Z); Delete erases the selected cells and Ctrl+C
 // copies them as text. From the keyboard, the arrow keys move the current cell, Space selects
 // it (Ctrl+Space adds or removes it) and Ctrl+V pastes a copied colour into it as a chip.
-class MyPaletteWidget : public QWidget
+class MyPaletteWidget : public QWidget, public ChipLocator
 {
     Q_OBJECT
 
 public:
+    std::optional<ChipRef> chipRefAt(const QPoint &position) const override;
     explicit MyPaletteWidget(QWidget *parent = nullptr);
     ~MyPaletteWidget() override;
 

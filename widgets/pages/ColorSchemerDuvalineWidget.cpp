@@ -219,4 +219,12 @@ void ColorSchemerDuvalineWidget::showToolTip(const QPoint &position)
     m_chips.showToolTipAt(this, position);
 }
 
+std::optional<ChipRef> ColorSchemerDuvalineWidget::chipRefAt(const QPoint &position) const
+{
+    const int index = m_chips.indexAt(position);
+    if (index < 0)
+        return std::nullopt;
+    return ChipRef {m_chips.at(index).collection, m_chips.at(index).rowId};
+}
+
 } // namespace Corvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChipLocator.h"
 #include "ChipStrip.h"
 #include "ColorEntry.h"
 
@@ -23,11 +24,12 @@ namespace Corvane {
 // proposals side by side under grey caption boxes (wide contrast 1, contrast, wide contrast
 // 2), or none. No choice of scheme; the chips can be dragged away, or put into My Palette
 // from the keyboard.
-class ColorSchemerDuvalineWidget : public QWidget
+class ColorSchemerDuvalineWidget : public QWidget, public ChipLocator
 {
     Q_OBJECT
 
 public:
+    std::optional<ChipRef> chipRefAt(const QPoint &position) const override;
     static constexpr int kColumnCount = 3;
 
     explicit ColorSchemerDuvalineWidget(QWidget *parent = nullptr);

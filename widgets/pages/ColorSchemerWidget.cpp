@@ -687,4 +687,12 @@ void ColorSchemerWidget::switchToScheme9()
     switchToScheme(9);
 }
 
+std::optional<ChipRef> ColorSchemerWidget::chipRefAt(const QPoint &position) const
+{
+    const int index = chips().indexAt(position);
+    if (index < 0)
+        return std::nullopt;
+    return ChipRef {chips().at(index).collection, chips().at(index).rowId};
+}
+
 } // namespace Corvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChipLocator.h"
 #include "ChipStrip.h"
 #include "Enums.h"
 #include "SchemeChipBuilder.h"
@@ -40,11 +41,12 @@ struct CaptionReach
 // chip or card. The navigation state is read from the state store at every paint; a choice
 // is only reported through the two signals. The arrow keys go from chip to chip, and Insert
 // or Ctrl+Return asks for the chip they went to in My Palette.
-class ColorSchemerWidget : public QWidget
+class ColorSchemerWidget : public QWidget, public ChipLocator
 {
     Q_OBJECT
 
 public:
+    std::optional<ChipRef> chipRefAt(const QPoint &position) const override;
     explicit ColorSchemerWidget(QWidget *parent = nullptr);
 
     // Geometry of the last layout.

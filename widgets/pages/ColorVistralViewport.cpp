@@ -401,4 +401,13 @@ void ColorVistralViewport::setKeyboardMarkShown(bool shown)
     update();
 }
 
+// A trend colour gives the chip it stands for; one without such a chip gives none.
+std::optional<ChipRef> ColorVistralViewport::chipRefAt(const QPoint &position) const
+{
+    const DB::ColorVistralEntry *entry = entryAt(groupAt(position), position);
+    if (!entry || entry->rowId <= 0)
+        return std::nullopt;
+    return ChipRef {StateStore().uuidOfLastUsedCollection(), entry->rowId};
+}
+
 } // namespace Corvane

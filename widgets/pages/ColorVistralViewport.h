@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChipLocator.h"
 #include "ChipStrip.h"
 #include "ColorVistralGroup.h"
 
@@ -21,11 +22,12 @@ namespace Corvane {
 // The content of the trend colours page: the collection's trend-colour groups, each a
 // header with an open/closed icon and, when open, its colours as chips with their names,
 // flowing left to right. Clicking the icon toggles the group and stores its open state.
-class ColorVistralViewport : public QWidget
+class ColorVistralViewport : public QWidget, public ChipLocator
 {
     Q_OBJECT
 
 public:
+    std::optional<ChipRef> chipRefAt(const QPoint &position) const override;
     explicit ColorVistralViewport(QWidget *parent = nullptr);
 
     void reload(const QUuid &collection);

@@ -2,7 +2,10 @@
 // 50,000 chips, offscreen, printed as a table. Build in Release.
 
 #include "BenchTable.h"
+#include "CardQueries.h"
 #include "CardRollerWidget.h"
+#include "ChipLabValues.h"
+#include "CollectionMatchesPopup.h"
 #include "CollectionRegistry.h"
 #include "CollectionSettings.h"
 #include "DemoCollections.h"
@@ -10,6 +13,7 @@
 #include "ModuleValues.h"
 #include "SearchWidget.h"
 #include "StateStore.h"
+#include "StatusCodes.h"
 
 #include <QApplication>
 #include <QCompleter>
@@ -57,6 +61,10 @@ constexpr double kFirstPaintBudget = 150.0;
 constexpr double kDemoSwitchBudget = 10.0;
 constexpr double kNearestBudget = 5.0;
 constexpr double kCompletionBudget = 100.0;
+constexpr double kManyMatchesBudget = 50.0;
+// Ten collections of 5,000 chips besides the one whose chips are matched.
+constexpr int kManyCollections = 11;
+constexpr int kManyChips = 5000;
 // How long a wait for the completer may take, and the moment a picker has before a first
 // switch, in milliseconds.
 constexpr qint64 kCompletionWait = 5000;
@@ -249,6 +257,67 @@ void measureCollection(Bench::BenchTable &table, const QString &label, const QUu
     openCollection(collection);
 }
 
+// The first `count` chips of `collection` by its CIELAB values' order.
+std::vector<DB::ColorEntry> someChips(const QUuid &collection, int count)
+{
+    std::vector<DB::ColorEntry> chips;
+    for (const DB::LabEntry &lab : ChipLabValues::of(collection)->entries()) {
+        DB::ColorEntry chip;
+        if (DB::loadRowById(collection, lab.rowId, chip) == DB::StatusOk)
+            chips.push_back(chip);
+        if (int(chips.size()) == count)
+            break;
+    }
+    return chips;
+}
+
+// "Matches in other collections" opened on chips of `collection` as a right click opens it:
+// made, shown and painted. The first opening reads the values of the collections not read yet.
+void measureMatchesPopup(Bench::BenchTable &table, const QString &label, const QUuid &collection,
+                         double budget)
+{
+    const std::vector<DB::ColorEntry> chips = someChips(collection, kRepeats + 1);
+    if (int(chips.size()) <= kRepeats) {
+        std::fprintf(stderr, "tessary_picker_bench: too few chips to match\n");
+        std::exit(2);
+    }
+    Repaint repaint;
+    const auto open = [&](int i) {
+        CollectionMatchesPopup popup(collection, chips.at(size_t(i)));
+        popup.show();
+        repaint(popup);
+    };
+    table.add(measure(label + QStringLiteral(": matches in other collections, first opening"), 1,
+                      budget, open));
+    table.add(measure(label + QStringLiteral(": matches in other collections, later"), kRepeats,
+                      budget, [&](int i) { open(1 + i); }));
+}
+
+// The matches among many collections, in a folder of their own that nothing has read yet.
+void measureManyCollections(Bench::BenchTable &table, const QString &folder)
+{
+    const QDir resources(QDir(folder).filePath(QStringLiteral("Contents/Resources")));
+    resources.mkpath(QStringLiteral("."));
+    QString error;
+    for (int variant = 1; variant <= kManyCollections; ++variant) {
+        const QString file
+            = resources.filePath(QStringLiteral("Many%1.db").arg(variant, 2, 10, QLatin1Char('0')));
+        if (!Builder::buildSyntheticCollection(file, kManyChips, &error, variant)) {
+            std::fprintf(stderr, "tessary_picker_bench: %s\n", qPrintable(error));
+            std::exit(2);
+        }
+    }
+    setDatabaseFolder(folder);
+    DB::enumerateCollections(DB::collectionRegistry(), true);
+    const QUuid first = DB::orderedCollectionUuids().value(0);
+    openCollection(first);
+    measureMatchesPopup(table,
+                        QStringLiteral("%1 other collections of %2 chips")
+                            .arg(kManyCollections - 1)
+                            .arg(kManyChips),
+                        first, kManyMatchesBudget);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -294,6 +363,10 @@ int main(int argc, char **argv)
     Bench::BenchTable table;
     measureCollection(table, QStringLiteral("demo"), demo, demoOther, kDemoSwitchBudget);
     measureCollection(table, QStringLiteral("50,000 chips"), synthetic, demo, kFrameBudget);
+    openCollection(demo);
+    measureMatchesPopup(table, QStringLiteral("demo"), demo, kFrameBudget);
+    QTemporaryDir many;
+    measureManyCollections(table, many.path());
     out() << (markdown ? table.toMarkdown() : table.toText());
     out().flush();
     return table.allHold() ? 0 : 1;

@@ -447,7 +447,7 @@ bool buildDemoFolder(const QString &folder, QString *error)
         && writeCollectionFile(files.filePath(kNordicFile), {nordicCollection()}, error);
 }
 
-bool buildSyntheticCollection(const QString &path, int chipCount, QString *error)
+bool buildSyntheticCollection(const QString &path, int chipCount, QString *error, int variant)
 {
     if (chipCount <= 0) {
         setError(error, QStringLiteral("the number of chips must be above 0"));
@@ -456,11 +456,14 @@ bool buildSyntheticCollection(const QString &path, int chipCount, QString *error
     CollectionData c;
     c.id = 1;
     c.uuid = QUuid::fromString(u"{5E7A9C1B-2D3F-4A5B-9C6D-7E8F9A0B1C2D}");
-    c.systemId = QStringLiteral("SYNTHETIC");
-    c.name = QStringLiteral("Synthetic %1").arg(chipCount);
+    c.uuid.data1 += uint(variant);
+    c.systemId
+        = variant == 0 ? QStringLiteral("SYNTHETIC") : QStringLiteral("SYNTHETIC-%1").arg(variant);
+    c.name = variant == 0 ? QStringLiteral("Synthetic %1").arg(chipCount)
+                          : QStringLiteral("Synthetic %1 (%2)").arg(chipCount).arg(variant);
     // Listed after the three demo collections: with the same order as one of them, the
     // collection list would show only one of the two in a folder that holds both.
-    c.order = kSyntheticOrder;
+    c.order = kSyntheticOrder + variant;
     DeckShape shape;
     shape.codePrefix = QStringLiteral("SY");
     shape.chipCount = chipCount;

@@ -17,7 +17,10 @@ QString demoCaptureFolderName();
 // a small third collection in a second file. The result is the same on every run.
 bool buildDemoFolder(const QString &folder, QString *error = nullptr);
 
-// Writes a file with one plausible generated collection of `chipCount` chips.
-bool buildSyntheticCollection(const QString &path, int chipCount, QString *error = nullptr);
+// Writes a file with one plausible generated collection of `chipCount` chips. Variants above 0
+// are further collections of the same chips (their own uuid, system id, name and place in the
+// list), so that one folder can hold several.
+bool buildSyntheticCollection(const QString &path, int chipCount, QString *error = nullptr,
+                              int variant = 0);
 
 } // namespace Corvane::Builder

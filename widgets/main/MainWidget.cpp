@@ -6,6 +6,7 @@
 #include "CardRollerWidget.h"
 #include "CollectionSelectWidget.h"
 #include "CollectionSettings.h"
+#include "ColorMath.h"
 #include "ColorSchemerDuvalineWidget.h"
 #include "ColorSchemerWidget.h"
 #include "ColorVistralWidget.h"
@@ -22,6 +23,7 @@
 #include "PaletteFileActions.h"
 #include "PickerColors.h"
 #include "ProductsWidget.h"
+#include "ScreenColorPicker.h"
 #include "SearchWidget.h"
 #include "SelectNearestColorDialog.h"
 #include "StateStore.h"
@@ -141,6 +143,7 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
     connect(m_helpLinks->mottoLabel(), &QLabel::linkActivated, this, &MainWidget::linkActivated);
     connect(qApp, &QApplication::focusChanged, this, &MainWidget::onKeyboardFocusChanged);
     connectBrowsingWidgets();
+    createScreenPicker();
     orderTabStops();
 
     m_captureWatch = new CaptureWatch(this);
@@ -709,6 +712,23 @@ void MainWidget::connectBrowsingWidgets()
     connect(m_tabBar, &TabBarWidget::tabPageSelected, this, &MainWidget::tabPageSelected);
     connect(m_collectionSelector, &CollectionSelectWidget::capsureItemSelectedInteractively, this,
             &MainWidget::capsureItemSelectedInteractively);
+}
+
+// The loupe names the nearest chip of the collection on show; a click goes where a colour
+// handed to the picker goes.
+void MainWidget::createScreenPicker()
+{
+    m_screenPicker = new ScreenColorPicker(this, [this](const QColor &color) {
+        QVector<ChipMatch> matches;
+        nearestChips(currentCollection(), labValues(), labFromColor(color), 1, matches);
+        return matches.value(0);
+    });
+    m_collectionSelector->setScreenAccess(m_screenPicker->access());
+    connect(m_collectionSelector, &CollectionSelectWidget::screenPickRequested, m_screenPicker,
+            &ScreenColorPicker::start);
+    addWidgetShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_E),
+                      [this] { m_screenPicker->start(); });
+    connect(m_screenPicker, &ScreenColorPicker::colorPicked, this, &MainWidget::selectNearestColor);
 }
 
 QSize MainWidget::moodSelectorSize(const QUuid &collection) const

@@ -80,11 +80,15 @@ makeApplication(const Command &command, const QStringList &arguments, int &argc,
 {
     const Application kind = command.application;
     // Reading the screen needs the display's own platform. Without any display there is no GUI
-    // application: the subcommand finds no screen to read and says so.
+    // application, and a display that does not answer falls back to the offscreen platform
+    // instead of ending the process: the subcommand finds no screen to read and says so.
     if (readsScreen(command, arguments)) {
-        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-            && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            return std::make_unique<QCoreApplication>(argc, argv);
+        const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            if (qEnvironmentVariableIsEmpty("DISPLAY") && !wayland)
+                return std::make_unique<QCoreApplication>(argc, argv);
+            qputenv("QT_QPA_PLATFORM", wayland ? "wayland;xcb;offscreen" : "xcb;offscreen");
+        }
         return std::make_unique<QGuiApplication>(argc, argv);
     }
     if (kind == Application::Core)

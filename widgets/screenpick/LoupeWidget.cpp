@@ -85,7 +85,9 @@ QRect LoupeWidget::cellRect(int column, int row) const
 void LoupeWidget::setSample(const QImage &pixels, const ChipMatch &nearest)
 {
     m_pixels = pixels;
-    m_color = pixels.isNull() ? QColor() : pixels.pixelColor(kCentre, kCentre);
+    // A pixel that could not be read (transparent) names no colour.
+    const QColor middle = pixels.isNull() ? QColor() : pixels.pixelColor(kCentre, kCentre);
+    m_color = middle.alpha() == 255 ? middle : QColor();
     m_colorText = m_color.isValid() ? m_color.name(QColor::HexRgb).toUpper() : QString();
     if (nearest.loaded) {
         m_chipColor = nearest.chip.color();

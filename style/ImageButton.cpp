@@ -64,6 +64,15 @@ void ImageButton::setImages(const QImage &normalImage, const QImage &downImage)
     update();
 }
 
+void ImageButton::setStateImages(const QImage &hoverImage, const QImage &disabledImage)
+{
+    m_hoverImage = hoverImage;
+    setAttribute(Qt::WA_Hover, !hoverImage.isNull());
+    if (!disabledImage.isNull())
+        m_disabledImage = disabledImage;
+    update();
+}
+
 void ImageButton::startAttention()
 {
     if (!isVisible() || m_pulse->state() == QAbstractAnimation::Running)

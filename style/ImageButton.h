@@ -19,8 +19,13 @@ public:
     QImage normalImage() const { return m_normalImage; }
     QImage downImage() const { return m_downImage; }
     QImage disabledImage() const { return m_disabledImage; }
-    // Draws the button from other images from now on, e.g. to show a toggle's state.
+    QImage hoverImage() const { return m_hoverImage; }
+    // Draws the button from other images from now on, e.g. to show a toggle's state. The
+    // disabled image becomes a faded normal image.
     void setImages(const QImage &normalImage, const QImage &downImage);
+    // Images of their own for the pointer over the button and for the disabled button; a null
+    // image keeps the normal one, or the faded one when disabled.
+    void setStateImages(const QImage &hoverImage, const QImage &disabledImage);
 
     // Pulses between opacity 0.2 and 1.0 until stopped; only while visible.
     void startAttention();
@@ -38,6 +43,7 @@ private:
     QImage m_normalImage;
     QImage m_downImage;
     QImage m_disabledImage;
+    QImage m_hoverImage;
     QPropertyAnimation *m_fadeIn;
     QPropertyAnimation *m_fadeOut;
     QSequentialAnimationGroup *m_pulse;

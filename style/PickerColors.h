@@ -46,4 +46,10 @@ inline constexpr QColor kTabOtherText(128, 128, 128);
 // A placeholder text: the text colour at half strength, readable on the dark ground.
 inline constexpr QColor kPlaceholderWhite(255, 255, 255, 128);
 
+// The loupe of screen colour picking: its dark ground, the frames around it and its parts, and
+// its text.
+inline constexpr QColor kLoupeGround(36, 40, 46);
+inline constexpr QColor kLoupeFrame(128, 128, 128);
+inline constexpr QColor kLoupeText(235, 235, 235);
+
 } // namespace Corvane

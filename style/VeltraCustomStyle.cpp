@@ -450,8 +450,10 @@ void VeltraCustomStyle::drawImageButton(const QStyleOption *option, QPainter *pa
 {
     const auto *button = static_cast<const ImageButton *>(widget);
     const bool pressed = option->state & State_Sunken;
+    const bool hovered = (option->state & State_MouseOver) && !button->hoverImage().isNull();
     const QImage image = !button->isEnabled() ? button->disabledImage()
         : pressed                             ? button->downImage()
+        : hovered                             ? button->hoverImage()
                                               : button->normalImage();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);

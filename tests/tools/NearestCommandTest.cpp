@@ -125,6 +125,10 @@ void NearestCommandTest::badInput_data()
     QTest::newRow("no colour") << QStringList {} << "give either --rgb or --lab";
     QTest::newRow("two colours") << QStringList {"--rgb", "#FF0000", "--lab", "50,0,0"}
                                  << "give either --rgb or --lab";
+    QTest::newRow("screen point not X,Y")
+        << QStringList {"--screen", "12;34"} << "--screen expects X,Y as two integers";
+    QTest::newRow("screen and a colour") << QStringList {"--screen", "1,2", "--rgb", "#FF0000"}
+                                         << "give either --rgb or --lab (or --screen)";
     QTest::newRow("count 0") << QStringList {"--rgb", "#FF0000", "-n", "0"}
                              << "-n expects a positive integer";
     QTest::newRow("negative count")
@@ -167,6 +171,41 @@ void NearestCommandTest::noCollections()
         = runHalvorn({"nearest", "--rgb", "#FF0000", "--data-dir", fixture.databaseFolder()});
     QCOMPARE(result.exitCode, 2);
     QVERIFY2(result.err.contains(QStringLiteral("no collection found")), qPrintable(result.err));
+    QVERIFY(result.out.isEmpty());
+}
+
+void NearestCommandTest::screenWithoutDisplay_data()
+{
+    QTest::addColumn<QString>("display"); // empty: none
+    QTest::addColumn<QString>("platform"); // empty: Qt's choice
+
+    QTest::newRow("no display") << QString() << QString();
+    QTest::newRow("offscreen platform") << QStringLiteral(":0") << QStringLiteral("offscreen");
+    QTest::newRow("a display that does not answer") << QStringLiteral(":9876") << QString();
+}
+
+// Reading the screen needs a display: without one the command says so and fails, never reads
+// a black pixel of the offscreen platform's screen, never crashes.
+void NearestCommandTest::screenWithoutDisplay()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, platform);
+
+    CollectionFixture fixture;
+    buildDecks(fixture);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
+                                QStringLiteral("QT_QPA_PLATFORM")})
+        environment.remove(name);
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    const Corvane::Test::HalvornResult result = runHalvorn(
+        {"nearest", "--screen", "3,4", "--data-dir", fixture.databaseFolder()}, environment);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains(QStringLiteral("--screen needs a display")),
+             qPrintable(result.err));
     QVERIFY(result.out.isEmpty());
 }
 

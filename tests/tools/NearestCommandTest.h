@@ -12,4 +12,6 @@ private Q_SLOTS:
     void badInput_data();
     void badInput();
     void noCollections();
+    void screenWithoutDisplay_data();
+    void screenWithoutDisplay();
 };

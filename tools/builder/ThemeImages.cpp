@@ -290,6 +290,33 @@ QImage captureButton()
     return sketch.finish();
 }
 
+// The screen pick button, an eyedropper leaning to the right with a drop at its tip, in one of
+// its states: "normal", "hover", "pressed" or "disabled".
+QImage eyedropper(const QString &state)
+{
+    const bool disabled = state == QLatin1String("disabled");
+    const QColor ink = disabled             ? QColor(110, 116, 122)
+        : state == QLatin1String("hover")   ? kIconSelected
+        : state == QLatin1String("pressed") ? kHighlight
+                                            : kIconNormal;
+    Sketch sketch(16, 16);
+    QPainter &painter = sketch.painter;
+    painter.translate(8, 8);
+    painter.rotate(45);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawRoundedRect(QRectF(-2.4, -7.6, 4.8, 4.2), 2.0, 2.0); // the bulb
+    painter.drawRect(QRectF(-3.4, -3.6, 6.8, 1.6)); // the collar
+    painter.setPen(QPen(ink, 1.1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(-1.4, -1.8, 2.8, 6.2)); // the glass tube
+    painter.drawLine(QPointF(0, 4.4), QPointF(0, 6.2)); // the tip
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(disabled ? ink : kHighlight);
+    painter.drawEllipse(QPointF(0, 7.0), 1.1, 1.1);
+    return sketch.finish();
+}
+
 // The four palette tools and the question icon of the clear confirmation.
 QImage paletteTool(const QString &kind)
 {
@@ -500,6 +527,10 @@ QList<ThemeItemData> systemThemeImages()
         {"image.widget.dropdown.arrow.up", roundChevron(20, false, true, true, false)},
         {"image.widget.dropdown.arrow.down", roundChevron(20, false, false, true, false)},
         {"image.capsure.button.normal", captureButton()},
+        {"image.screenpick.button.normal", eyedropper(QStringLiteral("normal"))},
+        {"image.screenpick.button.hover", eyedropper(QStringLiteral("hover"))},
+        {"image.screenpick.button.pressed", eyedropper(QStringLiteral("pressed"))},
+        {"image.screenpick.button.disabled", eyedropper(QStringLiteral("disabled"))},
         {"image.mypalette.eraser", paletteTool(QStringLiteral("eraser"))},
         {"image.mypalette.grid.off", paletteTool(QStringLiteral("grid.off"))},
         {"image.mypalette.grid.on", paletteTool(QStringLiteral("grid.on"))},

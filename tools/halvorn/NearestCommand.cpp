@@ -6,8 +6,10 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "NearestChips.h"
+#include "ScreenGrab.h"
 #include "StatusCodes.h"
 
+#include <QGuiApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -51,13 +53,47 @@ DB::LabEntry parseLab(const QString &text)
     return lab;
 }
 
-// The reference colour from exactly one of --rgb and --lab.
+// The colour of the screen pixel at "X,Y"; malformed text, no readable screen or a point off
+// the screen is a usage error.
+QColor screenColor(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(-?\\d+)\\s*,\\s*(-?\\d+)\\s*$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    bool xOk = false;
+    bool yOk = false;
+    const QPoint point(match.captured(1).toInt(&xOk), match.captured(2).toInt(&yOk));
+    if (!match.hasMatch() || !xOk || !yOk)
+        throw UsageError(
+            QStringLiteral("--screen expects X,Y as two integers, not \"%1\"").arg(text));
+    switch (screenAccess()) {
+    case ScreenAccess::NoDisplay:
+        throw UsageError(QStringLiteral("--screen needs a display: set DISPLAY to a running X "
+                                        "server (the offscreen and minimal platforms have no "
+                                        "screen to read)"));
+    case ScreenAccess::Wayland:
+        throw UsageError(QStringLiteral("--screen cannot read the screen under Wayland"));
+    case ScreenAccess::Readable:
+        break;
+    }
+    if (!QGuiApplication::screenAt(point))
+        throw UsageError(
+            QStringLiteral("--screen %1,%2 is outside the screen").arg(point.x()).arg(point.y()));
+    const QColor color = screenPixel(point);
+    if (!color.isValid())
+        throw UsageError(QStringLiteral("--screen: the screen could not be read"));
+    return color;
+}
+
+// The reference colour from exactly one of --rgb, --lab and --screen.
 DB::LabEntry takeReference(CommandLine &commandLine)
 {
     const std::optional<QString> rgb = commandLine.takeOption(QStringLiteral("--rgb"));
     const std::optional<QString> lab = commandLine.takeOption(QStringLiteral("--lab"));
-    if (rgb.has_value() == lab.has_value())
-        throw UsageError(QStringLiteral("give either --rgb or --lab"));
+    const std::optional<QString> screen = commandLine.takeOption(QStringLiteral("--screen"));
+    if (int(rgb.has_value()) + int(lab.has_value()) + int(screen.has_value()) != 1)
+        throw UsageError(QStringLiteral("give either --rgb or --lab (or --screen)"));
+    if (screen)
+        return labFromColor(screenColor(*screen));
     return rgb ? labFromColor(parseRgb(*rgb)) : parseLab(*lab);
 }
 

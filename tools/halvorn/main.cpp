@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -21,6 +22,8 @@ struct Command
     Application application;
     int (*run)(CommandLine &);
     const char *usage;
+    // The option that makes the subcommand read the screen, if it has one.
+    const char *screenOption = nullptr;
 };
 
 const Command kCommands[] = {
@@ -32,8 +35,9 @@ const Command kCommands[] = {
     {"pick", Application::Widgets, runPick,
      "pick [--initial-color 0x00BBGGRR] [--screenshot FILE.png] [--data-dir DIR]"},
     {"nearest", Application::Core, runNearest,
-     "nearest (--rgb '#RRGGBB' | --lab L,a,b) [--collection UUID|SYSTEMID | --all-collections] "
-     "[-n N] [--data-dir DIR]"},
+     "nearest (--rgb '#RRGGBB' | --lab L,a,b | --screen X,Y) "
+     "[--collection UUID|SYSTEMID | --all-collections] [-n N] [--data-dir DIR]",
+     "--screen"},
     {"build-collection", Application::Gui, runBuildCollection,
      "build-collection (--demo DIR | --csv DECK.csv --json COLLECTION.json --out FILE.db | "
      "--synthetic N --out FILE.db)"},
@@ -61,8 +65,32 @@ const Command *findCommand(const QString &name)
     return nullptr;
 }
 
-std::unique_ptr<QCoreApplication> makeApplication(Application kind, int &argc, char **argv)
+bool readsScreen(const Command &command, const QStringList &arguments)
 {
+    if (!command.screenOption)
+        return false;
+    const QString option = QLatin1String(command.screenOption);
+    return std::any_of(arguments.begin(), arguments.end(), [&option](const QString &argument) {
+        return argument == option || argument.startsWith(option + QLatin1Char('='));
+    });
+}
+
+std::unique_ptr<QCoreApplication>
+makeApplication(const Command &command, const QStringList &arguments, int &argc, char **argv)
+{
+    const Application kind = command.application;
+    // Reading the screen needs the display's own platform. Without any display there is no GUI
+    // application, and a display that does not answer falls back to the offscreen platform
+    // instead of ending the process: the subcommand finds no screen to read and says so.
+    if (readsScreen(command, arguments)) {
+        const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            if (qEnvironmentVariableIsEmpty("DISPLAY") && !wayland)
+                return std::make_unique<QCoreApplication>(argc, argv);
+            qputenv("QT_QPA_PLATFORM", wayland ? "wayland;xcb;offscreen" : "xcb;offscreen");
+        }
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
     if (kind == Application::Core)
         return std::make_unique<QCoreApplication>(argc, argv);
     // Drawing needs no display: without one, use the offscreen platform.
@@ -91,7 +119,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const std::unique_ptr<QCoreApplication> application
-        = makeApplication(command->application, argc, argv);
+        = makeApplication(*command, arguments, argc, argv);
     try {
         CommandLine commandLine(arguments);
         return command->run(commandLine);

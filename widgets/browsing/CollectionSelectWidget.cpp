@@ -39,6 +39,15 @@ constexpr int kItemHeight = 28;
 const QString kBackgroundKey = QStringLiteral("image.widget.bar.background");
 const QString kTextColorKey = QStringLiteral("color.widget.collectionselector.text");
 const QString kCaptureImageKey = QStringLiteral("image.capsure.button.normal");
+const QString kScreenPickImageKey = QStringLiteral("image.screenpick.button.%1");
+const QString kScreenPickTipKey = QStringLiteral("tiptext.screenpick.button");
+const QString kScreenPickTipEnglish = QStringLiteral("Pick a colour from the screen (Ctrl+E)");
+const QString kNoDisplayTipKey = QStringLiteral("tiptext.screenpick.unavailable.display");
+const QString kNoDisplayTipEnglish
+    = QStringLiteral("Picking a colour from the screen needs a display");
+const QString kWaylandTipKey = QStringLiteral("tiptext.screenpick.unavailable.wayland");
+const QString kWaylandTipEnglish
+    = QStringLiteral("Under Wayland this program cannot read the screen's colours");
 const QString kListStyleSheet
     = QStringLiteral("background-color: qlineargradient(spread:pad,                 x1:0.35, y1:1, "
                      "                x2:0.65, y2:0,                 stop:0 rgba(%1, %2, %3, %4),  "
@@ -79,12 +88,25 @@ CollectionSelectWidget::CollectionSelectWidget(QWidget *parent) : QWidget(parent
     m_captureButton->setFixedSize(kButtonSize);
     m_captureButton->hide();
 
+    const auto screenPickImage = [](const char *state) {
+        return DB::systemThemeImage(kScreenPickImageKey.arg(QLatin1String(state)),
+                                    kCaptureImageSize);
+    };
+    m_screenPickButton
+        = new ImageButton(screenPickImage("normal"), screenPickImage("pressed"), this);
+    m_screenPickButton->setStateImages(screenPickImage("hover"), screenPickImage("disabled"));
+    m_screenPickButton->setFixedSize(kButtonSize);
+    m_screenPickButton->setFocusPolicy(Qt::NoFocus);
+    setScreenAccess(m_screenAccess);
+
     createCollectionList();
 
     connect(m_dropDownButton, &QAbstractButton::clicked, this,
             &CollectionSelectWidget::dropDownButtonClicked);
     connect(m_captureButton, &QAbstractButton::clicked, this,
             &CollectionSelectWidget::capsureButtonClicked);
+    connect(m_screenPickButton, &QAbstractButton::clicked, this,
+            &CollectionSelectWidget::screenPickRequested);
     m_collectionList->installEventFilter(this);
     connect(m_collectionList, &QListWidget::itemActivated, this,
             &CollectionSelectWidget::listWidgetItemActivated);
@@ -144,9 +166,37 @@ void CollectionSelectWidget::createCollectionList()
 QRect CollectionSelectWidget::nameRect() const
 {
     QRect name = rect();
-    if (m_dropDownButton && !m_dropDownButton->isHidden())
-        name.setRight(m_dropDownButton->x() - 1);
+    if (m_screenPickButton)
+        name.setRight(m_screenPickButton->x() - 1);
     return name;
+}
+
+void CollectionSelectWidget::setScreenAccess(ScreenAccess access)
+{
+    m_screenAccess = access;
+    m_screenPickButton->setEnabled(access == ScreenAccess::Readable);
+    labelScreenPickButton(StateStore().uuidOfLastUsedCollection());
+}
+
+// In the collection's language: what the button does, or why it cannot.
+void CollectionSelectWidget::labelScreenPickButton(const QUuid &collection)
+{
+    if (!m_screenPickButton)
+        return;
+    switch (m_screenAccess) {
+    case ScreenAccess::Readable:
+        m_screenPickButton->setToolTip(
+            DB::localeString(collection, kScreenPickTipKey, kScreenPickTipEnglish));
+        break;
+    case ScreenAccess::NoDisplay:
+        m_screenPickButton->setToolTip(
+            DB::localeString(collection, kNoDisplayTipKey, kNoDisplayTipEnglish));
+        break;
+    case ScreenAccess::Wayland:
+        m_screenPickButton->setToolTip(
+            DB::localeString(collection, kWaylandTipKey, kWaylandTipEnglish));
+        break;
+    }
 }
 
 // The names in the list stand where the bar shows the name: centred over the same span.
@@ -173,6 +223,7 @@ void CollectionSelectWidget::applyCollection(const QUuid &collection)
     QSharedPointer<DB::Collection> record;
     if (DB::loadCollection(collection, record) == DB::StatusOk && record)
         m_collectionName = record->name();
+    labelScreenPickButton(collection);
     layoutChildren();
 }
 
@@ -188,11 +239,12 @@ void CollectionSelectWidget::resizeEvent(QResizeEvent *event)
     layoutChildren();
 }
 
-// The buttons stand at the right end, the capture button outermost; the drop-down button
-// shows the part of the background it stands on.
+// The buttons stand at the right end, the capture button outermost, then the drop-down button
+// (which shows the part of the background it stands on) and the screen pick button, which
+// takes the drop-down button's place when that is hidden.
 void CollectionSelectWidget::layoutChildren()
 {
-    if (!m_dropDownButton)
+    if (!m_dropDownButton || !m_screenPickButton)
         return;
     QRect area = rect();
     const int buttonHeight = std::max(m_dropDownButton->height(), m_captureButton->height());
@@ -200,7 +252,11 @@ void CollectionSelectWidget::layoutChildren()
     area.adjust(0, inset, -inset, -inset);
     if (!m_captureButton->isHidden())
         placeAtRight(m_captureButton, area);
-    placeAtRight(m_dropDownButton, area);
+    QRect beforeDropDown = area;
+    placeAtRight(m_dropDownButton, beforeDropDown);
+    if (!m_dropDownButton->isHidden())
+        area = beforeDropDown;
+    placeAtRight(m_screenPickButton, area);
     placeCollectionList();
     alignListNames();
     passBackgroundToDropDownButton();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColorEntry.h"
+#include "ScreenGrab.h"
 
 #include <QColor>
 #include <QImage>
@@ -19,9 +20,10 @@ class DropDownButton;
 class ImageButton;
 
 // The bar at the top of the picker's left column: the current collection's name, a
-// drop-down list of every installed collection (when there is more than one) and, while
-// the capture device has left a readable file, the capture button. Choices are only
-// reported by signals; the main widget switches collections.
+// drop-down list of every installed collection (when there is more than one), the button that
+// picks a colour from the screen and, while the capture device has left a readable file, the
+// capture button. Choices are only reported by signals; the main widget switches collections
+// and runs screen picking.
 class CollectionSelectWidget : public QWidget
 {
     Q_OBJECT
@@ -38,6 +40,10 @@ public:
     QString captureFilePath() const { return m_captureFilePath; }
     DropDownButton *dropDownButton() const { return m_dropDownButton; }
     ImageButton *captureButton() const { return m_captureButton; }
+    ImageButton *screenPickButton() const { return m_screenPickButton; }
+    // Enables the screen pick button where the screen can be read; its tool tip says why not
+    // elsewhere.
+    void setScreenAccess(ScreenAccess access);
     QListWidget *collectionList() const { return m_collectionList.data(); }
     // Where the bar centres the collection's name: left of the drop-down button when it shows.
     QRect nameRect() const;
@@ -49,6 +55,7 @@ signals:
     void collectionSelectedInteractively(const QUuid &collectionId);
     void capsureItemSelectedInteractively(const QUuid &collectionId,
                                           const DB::ColorEntry &colorEntry);
+    void screenPickRequested();
 
 public slots:
     void selectedCollectionChanged(const QUuid &collectionId);
@@ -74,12 +81,15 @@ private:
     void passBackgroundToDropDownButton();
     void reportPendingCollection();
     void closeList();
+    void labelScreenPickButton(const QUuid &collection);
 
     QImage m_backgroundImage;
     QString m_collectionName;
     QColor m_textColor;
     DropDownButton *m_dropDownButton = nullptr;
     ImageButton *m_captureButton = nullptr;
+    ImageButton *m_screenPickButton = nullptr;
+    ScreenAccess m_screenAccess = ScreenAccess::NoDisplay;
     QString m_captureFilePath;
     QPointer<QListWidget> m_collectionList;
     QUuid m_pendingCollection;

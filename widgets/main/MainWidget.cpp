@@ -7,6 +7,7 @@
 #include "CollectionMatchesMenu.h"
 #include "CollectionSelectWidget.h"
 #include "CollectionSettings.h"
+#include "ColorMath.h"
 #include "ColorSchemerDuvalineWidget.h"
 #include "ColorSchemerWidget.h"
 #include "ColorVistralViewport.h"
@@ -24,6 +25,7 @@
 #include "PaletteFileActions.h"
 #include "PickerColors.h"
 #include "ProductsWidget.h"
+#include "ScreenColorPicker.h"
 #include "SearchWidget.h"
 #include "SelectNearestColorDialog.h"
 #include "StateStore.h"
@@ -144,6 +146,7 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
     connect(qApp, &QApplication::focusChanged, this, &MainWidget::onKeyboardFocusChanged);
     connectBrowsingWidgets();
     watchChipsForMatches();
+    createScreenPicker();
     orderTabStops();
 
     m_captureWatch = new CaptureWatch(this);
@@ -730,6 +733,23 @@ void MainWidget::connectBrowsingWidgets()
     connect(m_tabBar, &TabBarWidget::tabPageSelected, this, &MainWidget::tabPageSelected);
     connect(m_collectionSelector, &CollectionSelectWidget::capsureItemSelectedInteractively, this,
             &MainWidget::capsureItemSelectedInteractively);
+}
+
+// The loupe names the nearest chip of the collection on show; a click goes where a colour
+// handed to the picker goes.
+void MainWidget::createScreenPicker()
+{
+    m_screenPicker = new ScreenColorPicker(this, [this](const QColor &color) {
+        QVector<ChipMatch> matches;
+        nearestChips(currentCollection(), labValues(), labFromColor(color), 1, matches);
+        return matches.value(0);
+    });
+    m_collectionSelector->setScreenAccess(m_screenPicker->access());
+    connect(m_collectionSelector, &CollectionSelectWidget::screenPickRequested, m_screenPicker,
+            &ScreenColorPicker::start);
+    addWidgetShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_E),
+                      [this] { m_screenPicker->start(); });
+    connect(m_screenPicker, &ScreenColorPicker::colorPicked, this, &MainWidget::selectNearestColor);
 }
 
 QSize MainWidget::moodSelectorSize(const QUuid &collection) const

@@ -31,6 +31,7 @@ class MyPaletteWidget;
 class MoodSelectWidget;
 class Navigator;
 class PaletteFileActions;
+class ScreenColorPicker;
 class SearchWidget;
 class TabBarWidget;
 class TaskButton;
@@ -85,6 +86,9 @@ public:
     SearchWidget *searchWidget() const { return m_searchWidget; }
     TabBarWidget *tabBar() const { return m_tabBar; }
     Navigator *navigator() const { return m_navigator; }
+    // Picking a colour from the screen (the collection bar's button and Ctrl+E); a colour
+    // picked goes to selectNearestColor.
+    ScreenColorPicker *screenColorPicker() const { return m_screenPicker; }
     // Every chip of the collection on show with its CIELAB values, for nearest-colour
     // searches; read from the database once per collection file, on first use.
     const ChipLabValues &labValues() const;
@@ -184,6 +188,7 @@ private:
     void layoutMyPalette();
     // The collection selector, mood selector, search widget and tab bar.
     void connectBrowsingWidgets();
+    void createScreenPicker();
     void layoutBrowsingWidgets();
     // The mood selector laid out for the collection on show; invalid when it is hidden.
     QSize moodSelectorSize(const QUuid &collection) const;
@@ -217,6 +222,7 @@ private:
     Navigator *m_navigator = nullptr;
     MyPaletteWidget *m_myPalette = nullptr;
     PaletteFileActions *m_paletteFiles = nullptr;
+    ScreenColorPicker *m_screenPicker = nullptr;
     MainWidget **m_current = nullptr;
 };
 

@@ -36,15 +36,6 @@ int candidatesOf(const QUuid &collection, std::shared_ptr<const ChipLabValues> &
     return candidates->isEmpty() ? DB::StatusFailed : DB::StatusOk;
 }
 
-DB::LabEntry storedLab(const DB::ColorEntry &entry)
-{
-    DB::LabEntry lab;
-    lab.l = entry.l;
-    lab.a = entry.a;
-    lab.b = entry.b;
-    return lab;
-}
-
 } // namespace
 
 int matchSwatches(const QUuid &collection, const QVector<PaletteSwatch> &swatches,
@@ -136,7 +127,7 @@ PaletteTranslation translatePalette(const PaletteFileContents &contents, const Q
         SwatchMatch match;
         match.swatch = {DB::chipLabel(chip.collection, chip.entry), chip.entry.color()};
         // The chip's own CIELAB value, as the picker's nearest-colour searches compare.
-        if (!matchNearest(collection, *candidates, storedLab(chip.entry), match)) {
+        if (!matchNearest(collection, *candidates, chip.entry.lab(), match)) {
             result.error = QStringLiteral("a chip of the collection does not load");
             return result;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AbstractBase.h"
+#include "LabEntry.h"
 
 #include <QColor>
 #include <QString>
@@ -20,6 +21,8 @@ public:
     int load(const QSqlRecord &record) override;
 
     QColor color() const;
+    // The chip's stored CIELAB value, with its row id.
+    LabEntry lab() const { return {l, a, b, id}; }
     QString code() const { return m_code; }
     void setCode(const QString &code) { m_code = code; }
     QString name(int i) const;

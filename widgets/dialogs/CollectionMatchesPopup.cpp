@@ -61,15 +61,6 @@ QString text(const QString &key, const QString &english)
     return DB::localeString(StateStore().uuidOfLastUsedCollection(), key, english);
 }
 
-DB::LabEntry storedLab(const DB::ColorEntry &chip)
-{
-    DB::LabEntry lab;
-    lab.l = chip.l;
-    lab.a = chip.a;
-    lab.b = chip.b;
-    return lab;
-}
-
 int rowHeight(const QFontMetrics &metrics)
 {
     return 2 * metrics.height() + 2 * kRowPadding + 2;
@@ -85,7 +76,7 @@ CollectionMatchesPopup::CollectionMatchesPopup(const QUuid &collection, const DB
     setMouseTracking(true);
     setFont(normalFont(kFontStep));
     setWindowTitle(captionText());
-    m_rows = rowsOf(nearestInEachCollection(storedLab(chip), 1, collection));
+    m_rows = rowsOf(nearestInEachCollection(chip.lab(), 1, collection));
     m_emptyText = text(kNoneKey, kNoneEnglish);
     m_layout = layoutFor(int(m_rows.size()), font());
     setFixedSize(m_layout.size);

@@ -159,11 +159,7 @@ QVector<QRect> SelectNearestColorDialog::swatchRects() const
 QStringList SelectNearestColorDialog::swatchLabel(int index) const
 {
     const DB::ColorEntry &chip = m_chips.at(index);
-    DB::LabEntry lab;
-    lab.l = chip.l;
-    lab.a = chip.a;
-    lab.b = chip.b;
-    const double difference = deltaE2000(labFromColor(m_referenceColor), lab);
+    const double difference = deltaE2000(labFromColor(m_referenceColor), chip.lab());
     const QString format = DB::localeString(StateStore().uuidOfLastUsedCollection(), kDifferenceKey,
                                             kDifferenceEnglish);
     return {chip.code(), format.arg(difference, 0, 'f', kDifferenceDecimals)};

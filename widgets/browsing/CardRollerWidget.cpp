@@ -571,7 +571,19 @@ std::optional<ChipRef> CardRollerWidget::chipRefAt(const QPoint &position) const
     if (hit.card < 0 || isMaskedChip(hit, mtoMasked()))
         return std::nullopt;
     const StripChip &chip = m_chips.at(hit.card).at(hit.row);
-    return ChipRef {chip.collection, chip.rowId};
+    return ChipRef {chip.collection, chip.rowId, chip.rect};
+}
+
+// The current row of the middle card, as laid out by the last paint.
+std::optional<ChipRef> CardRollerWidget::keyboardChipRef() const
+{
+    const ChipHit hit {MiddleCard,
+                       StateStore().rowIndex(StateStore().uuidOfLastUsedCollection()) - 1};
+    const ChipStrip &chips = m_chips.at(MiddleCard);
+    if (hit.row < 0 || hit.row >= chips.size() || isMaskedChip(hit, mtoMasked()))
+        return std::nullopt;
+    const StripChip &chip = chips.at(hit.row);
+    return ChipRef {chip.collection, chip.rowId, chip.rect};
 }
 
 } // namespace Corvane

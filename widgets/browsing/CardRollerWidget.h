@@ -30,6 +30,7 @@ class CardRollerWidget : public QWidget, public ChipLocator
 
 public:
     std::optional<ChipRef> chipRefAt(const QPoint &position) const override;
+    std::optional<ChipRef> keyboardChipRef() const override;
     enum Card { LeftCard = 0, MiddleCard = 1, RightCard = 2 };
     static constexpr int kCardCount = 3;
 

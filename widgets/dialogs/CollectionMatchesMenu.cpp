@@ -30,18 +30,23 @@ CollectionMatchesPopup *CollectionMatchesMenu::open(const ChipRef &chip, const Q
     return popup;
 }
 
-// A right click on a chip opens the popup; anywhere else the event goes on as before.
+// A right click on a chip opens the popup at the pointer; the context-menu key opens it under
+// the chip the keyboard marks. Anywhere else the event goes on as before.
 bool CollectionMatchesMenu::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::ContextMenu)
-        return QObject::eventFilter(watched, event);
     const ChipLocator *locator = m_locators.value(watched);
+    if (event->type() != QEvent::ContextMenu || !locator)
+        return QObject::eventFilter(watched, event);
     auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+    auto *widget = static_cast<QWidget *>(watched);
+    const bool byKeyboard = menuEvent->reason() == QContextMenuEvent::Keyboard;
     const std::optional<ChipRef> chip
-        = locator ? locator->chipRefAt(menuEvent->pos()) : std::nullopt;
+        = byKeyboard ? locator->keyboardChipRef() : locator->chipRefAt(menuEvent->pos());
     if (!chip)
         return QObject::eventFilter(watched, event);
-    open(*chip, menuEvent->globalPos(), static_cast<QWidget *>(watched));
+    const QPoint at = byKeyboard ? widget->mapToGlobal(chip->rect.bottomLeft() + QPoint(0, 1))
+                                 : menuEvent->globalPos();
+    open(*chip, at, widget);
     return true;
 }
 

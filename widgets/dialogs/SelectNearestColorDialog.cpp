@@ -273,7 +273,15 @@ std::optional<ChipRef> SelectNearestColorDialog::chipRefAt(const QPoint &positio
     const int index = m_swatches.indexAt(position);
     if (index < 0)
         return std::nullopt;
-    return ChipRef {m_swatches.at(index).collection, m_swatches.at(index).rowId};
+    const StripChip &swatch = m_swatches.at(index);
+    return ChipRef {swatch.collection, swatch.rowId, swatch.rect};
+}
+
+std::optional<ChipRef> SelectNearestColorDialog::keyboardChipRef() const
+{
+    if (m_keyboardSwatch < 0)
+        return std::nullopt;
+    return chipRefAt(m_swatches.at(m_keyboardSwatch).rect.center());
 }
 
 } // namespace Corvane

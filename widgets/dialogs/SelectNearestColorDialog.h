@@ -27,6 +27,7 @@ class SelectNearestColorDialog : public QDialog, public ChipLocator
 
 public:
     std::optional<ChipRef> chipRefAt(const QPoint &position) const override;
+    std::optional<ChipRef> keyboardChipRef() const override;
     SelectNearestColorDialog(const QColor &referenceColor, const QVector<DB::ColorEntry> &chips,
                              QWidget *parent = nullptr);
 

@@ -662,7 +662,9 @@ void MainWidget::watchChipsForMatches()
     m_collectionMatches->watch(m_cardRoller, m_cardRoller);
     m_collectionMatches->watch(m_schemer, m_schemer);
     m_collectionMatches->watch(m_duvalinSchemer, m_duvalinSchemer);
+    // A right click reaches the trend page's content; the context-menu key the page itself.
     m_collectionMatches->watch(m_trendColorsPage->content(), m_trendColorsPage->content());
+    m_collectionMatches->watch(m_trendColorsPage, m_trendColorsPage);
     m_collectionMatches->watch(m_myPalette, m_myPalette);
     m_collectionMatches->watch(m_myPaletteFull, m_myPaletteFull);
     connect(m_collectionMatches, &CollectionMatchesMenu::chipChosen, this,

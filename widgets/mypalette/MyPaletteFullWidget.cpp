@@ -251,7 +251,7 @@ std::optional<ChipRef> MyPaletteFullWidget::chipRefAt(const QPoint &position) co
     const DB::ItemIndex item = StateStore().myPaletteEntry(cell);
     if (item.rowId <= 0)
         return std::nullopt;
-    return ChipRef {item.collection, item.rowId};
+    return ChipRef {item.collection, item.rowId, cellRect(cell)};
 }
 
 } // namespace Corvane

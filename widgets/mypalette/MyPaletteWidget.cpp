@@ -732,7 +732,12 @@ std::optional<ChipRef> MyPaletteWidget::chipRefAt(const QPoint &position) const
     if (!PaletteModel::isCell(cell) || !m_model.hasChip(cell))
         return std::nullopt;
     const DB::ItemIndex item = m_model.itemAt(cell);
-    return ChipRef {item.collection, item.rowId};
+    return ChipRef {item.collection, item.rowId, cellRect(cell)};
+}
+
+std::optional<ChipRef> MyPaletteWidget::keyboardChipRef() const
+{
+    return chipRefAt(cellRect(m_currentCell).center());
 }
 
 } // namespace Corvane

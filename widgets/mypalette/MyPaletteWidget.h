@@ -35,6 +35,7 @@ class MyPaletteWidget : public QWidget, public ChipLocator
 
 public:
     std::optional<ChipRef> chipRefAt(const QPoint &position) const override;
+    std::optional<ChipRef> keyboardChipRef() const override;
     explicit MyPaletteWidget(QWidget *parent = nullptr);
     ~MyPaletteWidget() override;
 

@@ -224,7 +224,15 @@ std::optional<ChipRef> ColorSchemerDuvalineWidget::chipRefAt(const QPoint &posit
     const int index = m_chips.indexAt(position);
     if (index < 0)
         return std::nullopt;
-    return ChipRef {m_chips.at(index).collection, m_chips.at(index).rowId};
+    return ChipRef {m_chips.at(index).collection, m_chips.at(index).rowId, m_chips.at(index).rect};
+}
+
+std::optional<ChipRef> ColorSchemerDuvalineWidget::keyboardChipRef() const
+{
+    if (m_keyboardChip < 0 || m_keyboardChip >= m_chips.size())
+        return std::nullopt;
+    const StripChip &chip = m_chips.at(m_keyboardChip);
+    return ChipRef {chip.collection, chip.rowId, chip.rect};
 }
 
 } // namespace Corvane

@@ -30,6 +30,7 @@ class ColorSchemerDuvalineWidget : public QWidget, public ChipLocator
 
 public:
     std::optional<ChipRef> chipRefAt(const QPoint &position) const override;
+    std::optional<ChipRef> keyboardChipRef() const override;
     static constexpr int kColumnCount = 3;
 
     explicit ColorSchemerDuvalineWidget(QWidget *parent = nullptr);

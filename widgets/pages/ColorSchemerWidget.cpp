@@ -692,7 +692,15 @@ std::optional<ChipRef> ColorSchemerWidget::chipRefAt(const QPoint &position) con
     const int index = chips().indexAt(position);
     if (index < 0)
         return std::nullopt;
-    return ChipRef {chips().at(index).collection, chips().at(index).rowId};
+    return ChipRef {chips().at(index).collection, chips().at(index).rowId, chips().at(index).rect};
+}
+
+std::optional<ChipRef> ColorSchemerWidget::keyboardChipRef() const
+{
+    if (m_keyboardChip < 0 || m_keyboardChip >= chips().size())
+        return std::nullopt;
+    const StripChip &chip = chips().at(m_keyboardChip);
+    return ChipRef {chip.collection, chip.rowId, chip.rect};
 }
 
 } // namespace Corvane

@@ -47,6 +47,7 @@ class ColorSchemerWidget : public QWidget, public ChipLocator
 
 public:
     std::optional<ChipRef> chipRefAt(const QPoint &position) const override;
+    std::optional<ChipRef> keyboardChipRef() const override;
     explicit ColorSchemerWidget(QWidget *parent = nullptr);
 
     // Geometry of the last layout.

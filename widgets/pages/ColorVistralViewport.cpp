@@ -404,10 +404,21 @@ void ColorVistralViewport::setKeyboardMarkShown(bool shown)
 // A trend colour gives the chip it stands for; one without such a chip gives none.
 std::optional<ChipRef> ColorVistralViewport::chipRefAt(const QPoint &position) const
 {
-    const DB::ColorVistralEntry *entry = entryAt(groupAt(position), position);
+    const qint64 groupId = groupAt(position);
+    const DB::ColorVistralEntry *entry = entryAt(groupId, position);
     if (!entry || entry->rowId <= 0)
         return std::nullopt;
-    return ChipRef {StateStore().uuidOfLastUsedCollection(), entry->rowId};
+    const ChipStrip &strip = chips(groupId);
+    return ChipRef {StateStore().uuidOfLastUsedCollection(), entry->rowId,
+                    strip.at(strip.indexAt(position)).rect};
+}
+
+std::optional<ChipRef> ColorVistralViewport::keyboardChipRef() const
+{
+    const DB::ColorVistralEntry *entry = keyboardEntry();
+    if (!entry || entry->rowId <= 0)
+        return std::nullopt;
+    return ChipRef {StateStore().uuidOfLastUsedCollection(), entry->rowId, keyboardChipRect()};
 }
 
 } // namespace Corvane

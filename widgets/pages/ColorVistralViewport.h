@@ -28,6 +28,7 @@ class ColorVistralViewport : public QWidget, public ChipLocator
 
 public:
     std::optional<ChipRef> chipRefAt(const QPoint &position) const override;
+    std::optional<ChipRef> keyboardChipRef() const override;
     explicit ColorVistralViewport(QWidget *parent = nullptr);
 
     void reload(const QUuid &collection);

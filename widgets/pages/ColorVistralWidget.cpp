@@ -98,4 +98,28 @@ void ColorVistralWidget::resizeEvent(QResizeEvent *event)
     updateLayout();
 }
 
+namespace {
+
+// A chip of `content` as it stands in `page`.
+std::optional<ChipRef> inPage(const QWidget *page, const QWidget *content,
+                              std::optional<ChipRef> chip)
+{
+    if (chip)
+        chip->rect.moveTopLeft(content->mapTo(page, chip->rect.topLeft()));
+    return chip;
+}
+
+} // namespace
+
+std::optional<ChipRef> ColorVistralWidget::chipRefAt(const QPoint &position) const
+{
+    return inPage(this, m_content, m_content->chipRefAt(m_content->mapFrom(this, position)));
+}
+
+// The context-menu key reaches the page, which has the focus, not its content.
+std::optional<ChipRef> ColorVistralWidget::keyboardChipRef() const
+{
+    return inPage(this, m_content, m_content->keyboardChipRef());
+}
+
 } // namespace Corvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChipLocator.h"
 #include <QScrollArea>
 #include <QUuid>
 
@@ -15,7 +16,7 @@ class ColorVistralViewport;
 // groups, drawn by its content widget over the main widget's background. The arrow keys go
 // from chip to chip; Insert or Ctrl+Return puts the chip of the collection that the trend
 // colour stands for into My Palette.
-class ColorVistralWidget : public QScrollArea
+class ColorVistralWidget : public QScrollArea, public ChipLocator
 {
     Q_OBJECT
 
@@ -23,6 +24,9 @@ public:
     explicit ColorVistralWidget(QWidget *parent = nullptr);
 
     ColorVistralViewport *content() const { return m_content; }
+    // The content's chips, in the page's coordinates.
+    std::optional<ChipRef> chipRefAt(const QPoint &position) const override;
+    std::optional<ChipRef> keyboardChipRef() const override;
     // Sets the background and lays the content out; run whenever the page is shown.
     void updateLayout();
 

@@ -58,6 +58,14 @@ void rightClick(QWidget *widget, const QPoint &position)
     QApplication::sendEvent(widget, &event);
 }
 
+// The context-menu key, which Qt sends to the focus widget with a point of its own.
+void menuKey(QWidget *widget)
+{
+    const QPoint middle = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, middle, widget->mapToGlobal(middle));
+    QApplication::sendEvent(widget, &event);
+}
+
 // "collection code difference nearness" per row.
 QStringList rowTexts(const CollectionMatchesPopup &popup)
 {
@@ -136,46 +144,65 @@ void CollectionMatchesTest::rightClickOnAChip_data()
 {
     QTest::addColumn<QString>("where"); // roller, palette or full
     QTest::addColumn<bool>("onChip");
+    QTest::addColumn<bool>("byKeyboard");
 
-    QTest::newRow("card roller") << QStringLiteral("roller") << true;
-    QTest::newRow("card roller, off the chips") << QStringLiteral("roller") << false;
-    QTest::newRow("My Palette") << QStringLiteral("palette") << true;
-    QTest::newRow("My Palette, empty cell") << QStringLiteral("palette") << false;
-    QTest::newRow("full palette view") << QStringLiteral("full") << true;
+    QTest::newRow("card roller") << QStringLiteral("roller") << true << false;
+    QTest::newRow("card roller, off the chips") << QStringLiteral("roller") << false << false;
+    QTest::newRow("card roller, its current row by the menu key")
+        << QStringLiteral("roller") << true << true;
+    QTest::newRow("My Palette") << QStringLiteral("palette") << true << false;
+    QTest::newRow("My Palette, empty cell") << QStringLiteral("palette") << false << false;
+    QTest::newRow("My Palette, its current cell by the menu key")
+        << QStringLiteral("palette") << true << true;
+    QTest::newRow("My Palette, an empty current cell by the menu key")
+        << QStringLiteral("palette") << false << true;
+    QTest::newRow("full palette view") << QStringLiteral("full") << true << false;
 }
 
-// A right click on any chip lists that chip's matches; off the chips nothing opens.
+// A right click on any chip lists that chip's matches, and so does the context-menu key for
+// the chip the keyboard marks; off the chips nothing opens.
 void CollectionMatchesTest::rightClickOnAChip()
 {
     QFETCH(QString, where);
     QFETCH(bool, onChip);
+    QFETCH(bool, byKeyboard);
 
     MainWidget main(&currentMainWidget);
     main.show();
     const DB::ColorEntry chip = WidgetDeck::chip(WidgetDeck::normal, 1, 1);
     main.myPalette()->insertChip(WidgetDeck::normal, chip);
-    // The card roller lays out its chips as it paints.
+    // The card roller lays out its chips as it paints; its current row is N1-1's.
     main.grab();
+    const QPoint cell(onChip ? 0 : 1, 0);
     QWidget *target = nullptr;
-    QPoint position;
+    QRect chipRect; // where the chip stands in the target
     if (where == QLatin1String("roller")) {
         target = main.cardRoller();
-        position = onChip
-            ? main.cardRoller()->chips(CardRollerWidget::MiddleCard).at(0).rect.center()
-            : QPoint(1, 1);
+        chipRect = onChip ? main.cardRoller()->chips(CardRollerWidget::MiddleCard).at(0).rect
+                          : QRect(1, 1, 1, 1);
     } else if (where == QLatin1String("palette")) {
         target = main.myPalette();
-        position = main.myPalette()->cellRect(QPoint(onChip ? 0 : 1, 0)).center();
+        chipRect = main.myPalette()->cellRect(cell);
+        if (byKeyboard)
+            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, chipRect.center());
     } else {
         target = main.myPaletteFull();
         main.myPaletteFull()->show();
-        position = main.myPaletteFull()->cellRect(QPoint(0, 0)).center();
+        chipRect = main.myPaletteFull()->cellRect(cell);
     }
-    rightClick(target, position);
+    if (byKeyboard)
+        menuKey(target);
+    else
+        rightClick(target, chipRect.center());
     CollectionMatchesPopup *popup = shownPopup();
     QCOMPARE(popup != nullptr, onChip);
-    if (popup)
-        QCOMPARE(rowTexts(*popup), QStringList {"Duvalin D1-1 \u0394E 0.00 match"});
+    if (!popup)
+        return;
+    QCOMPARE(rowTexts(*popup), QStringList {"Duvalin D1-1 \u0394E 0.00 match"});
+    // From the keyboard the popup opens at the chip, not at the point Qt gives.
+    const QPoint expected = target->mapToGlobal(byKeyboard ? chipRect.bottomLeft() + QPoint(0, 1)
+                                                           : chipRect.center());
+    QCOMPARE(popup->pos().x(), expected.x());
 }
 
 // A click on a row goes to that chip in its collection and closes the popup.
@@ -184,7 +211,8 @@ void CollectionMatchesTest::clickGoesToTheMatch()
     MainWidget main(&currentMainWidget);
     main.show();
     CollectionMatchesPopup *popup = main.collectionMatches()->open(
-        {WidgetDeck::normal, WidgetDeck::chip(WidgetDeck::normal, 2, 3).id}, QPoint(10, 10), &main);
+        {WidgetDeck::normal, WidgetDeck::chip(WidgetDeck::normal, 2, 3).id, QRect()},
+        QPoint(10, 10), &main);
     QVERIFY(popup);
     keepShot(popup, QStringLiteral("matches-shown"));
     QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->layout().rows.first().center());

@@ -5,6 +5,7 @@
 #include "StatusCodes.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace Corvane {
@@ -30,23 +31,38 @@ CollectionMatchesPopup *CollectionMatchesMenu::open(const ChipRef &chip, const Q
     return popup;
 }
 
-// A right click on a chip opens the popup at the pointer; the context-menu key opens it under
-// the chip the keyboard marks. Anywhere else the event goes on as before.
+// The chip the keyboard marks, the popup under it; false without such a chip.
+bool CollectionMatchesMenu::openForKeyboard(QWidget *widget, const ChipLocator &locator)
+{
+    const std::optional<ChipRef> chip = locator.keyboardChipRef();
+    if (!chip)
+        return false;
+    open(*chip, widget->mapToGlobal(chip->rect.bottomLeft() + QPoint(0, 1)), widget);
+    return true;
+}
+
+// A right click on a chip opens the popup at the pointer; the context-menu key, and Shift+F10
+// as elsewhere on the desktop, open it under the chip the keyboard marks. Anywhere else the
+// event goes on as before.
 bool CollectionMatchesMenu::eventFilter(QObject *watched, QEvent *event)
 {
     const ChipLocator *locator = m_locators.value(watched);
-    if (event->type() != QEvent::ContextMenu || !locator)
+    auto *widget = static_cast<QWidget *>(watched);
+    if (locator && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier
+            && openForKeyboard(widget, *locator))
+            return true;
+    }
+    if (!locator || event->type() != QEvent::ContextMenu)
         return QObject::eventFilter(watched, event);
     auto *menuEvent = static_cast<QContextMenuEvent *>(event);
-    auto *widget = static_cast<QWidget *>(watched);
-    const bool byKeyboard = menuEvent->reason() == QContextMenuEvent::Keyboard;
-    const std::optional<ChipRef> chip
-        = byKeyboard ? locator->keyboardChipRef() : locator->chipRefAt(menuEvent->pos());
+    if (menuEvent->reason() == QContextMenuEvent::Keyboard)
+        return openForKeyboard(widget, *locator) || QObject::eventFilter(watched, event);
+    const std::optional<ChipRef> chip = locator->chipRefAt(menuEvent->pos());
     if (!chip)
         return QObject::eventFilter(watched, event);
-    const QPoint at = byKeyboard ? widget->mapToGlobal(chip->rect.bottomLeft() + QPoint(0, 1))
-                                 : menuEvent->globalPos();
-    open(*chip, at, widget);
+    open(*chip, menuEvent->globalPos(), widget);
     return true;
 }
 

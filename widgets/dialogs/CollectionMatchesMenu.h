@@ -37,6 +37,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool openForKeyboard(QWidget *widget, const ChipLocator &locator);
+
     QHash<QObject *, const ChipLocator *> m_locators;
 };
 

@@ -144,19 +144,21 @@ void CollectionMatchesTest::rightClickOnAChip_data()
 {
     QTest::addColumn<QString>("where"); // roller, palette or full
     QTest::addColumn<bool>("onChip");
-    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<QString>("key"); // empty: a right click; "menu" or "shift+f10"
 
-    QTest::newRow("card roller") << QStringLiteral("roller") << true << false;
-    QTest::newRow("card roller, off the chips") << QStringLiteral("roller") << false << false;
+    QTest::newRow("card roller") << QStringLiteral("roller") << true << QString();
+    QTest::newRow("card roller, off the chips") << QStringLiteral("roller") << false << QString();
     QTest::newRow("card roller, its current row by the menu key")
-        << QStringLiteral("roller") << true << true;
-    QTest::newRow("My Palette") << QStringLiteral("palette") << true << false;
-    QTest::newRow("My Palette, empty cell") << QStringLiteral("palette") << false << false;
+        << QStringLiteral("roller") << true << QStringLiteral("menu");
+    QTest::newRow("My Palette") << QStringLiteral("palette") << true << QString();
+    QTest::newRow("My Palette, empty cell") << QStringLiteral("palette") << false << QString();
     QTest::newRow("My Palette, its current cell by the menu key")
-        << QStringLiteral("palette") << true << true;
+        << QStringLiteral("palette") << true << QStringLiteral("menu");
+    QTest::newRow("My Palette, its current cell by Shift+F10")
+        << QStringLiteral("palette") << true << QStringLiteral("shift+f10");
     QTest::newRow("My Palette, an empty current cell by the menu key")
-        << QStringLiteral("palette") << false << true;
-    QTest::newRow("full palette view") << QStringLiteral("full") << true << false;
+        << QStringLiteral("palette") << false << QStringLiteral("menu");
+    QTest::newRow("full palette view") << QStringLiteral("full") << true << QString();
 }
 
 // A right click on any chip lists that chip's matches, and so does the context-menu key for
@@ -165,7 +167,8 @@ void CollectionMatchesTest::rightClickOnAChip()
 {
     QFETCH(QString, where);
     QFETCH(bool, onChip);
-    QFETCH(bool, byKeyboard);
+    QFETCH(QString, key);
+    const bool byKeyboard = !key.isEmpty();
 
     MainWidget main(&currentMainWidget);
     main.show();
@@ -190,7 +193,9 @@ void CollectionMatchesTest::rightClickOnAChip()
         main.myPaletteFull()->show();
         chipRect = main.myPaletteFull()->cellRect(cell);
     }
-    if (byKeyboard)
+    if (key == QLatin1String("shift+f10"))
+        QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+    else if (byKeyboard)
         menuKey(target);
     else
         rightClick(target, chipRect.center());

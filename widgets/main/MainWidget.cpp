@@ -1,6 +1,7 @@
 #include "MainWidget.h"
 
 #include "AboutButton.h"
+#include "AccessibleFactories.h"
 #include "CaptureWatch.h"
 #include "CardQueries.h"
 #include "CardRollerWidget.h"
@@ -85,6 +86,7 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
 {
     if (m_current)
         *m_current = this;
+    installAccessibleInterfaces();
     setObjectName(QStringLiteral("MainWidget"));
     setAttribute(Qt::WA_MouseTracking);
     setFixedSize(kMainSize);

@@ -1,0 +1,7 @@
+#include "AccessibleFactories.h"
+
+namespace Corvane {
+
+void installPageAccessibles() { }
+
+} // namespace Corvane

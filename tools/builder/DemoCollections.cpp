@@ -170,6 +170,9 @@ const Text kTexts[] = {
     {"aboutbox.version", "Version", "Versjon"},
     {"aboutbox.qt.license.button", "Qt licence", "Qt-lisens"},
     {"aboutbox.close.button", "Close", "Lukk"},
+    // What a screen reader says of the browsing widgets.
+    // What a screen reader says of the tab pages and My Palette.
+    // What a screen reader says of the dialogs and popups.
 };
 
 // The texts and the help page in the collection's language; the help pages lie next to the

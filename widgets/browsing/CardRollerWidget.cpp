@@ -196,6 +196,7 @@ void CardRollerWidget::paintEvent(QPaintEvent *)
     if (!loadShownPages(collection)) {
         for (ChipStrip &chips : m_chips)
             chips.clear();
+        m_spoken.painted(this, QString());
         return;
     }
     for (int card = 0; card < kCardCount; ++card)
@@ -205,6 +206,13 @@ void CardRollerWidget::paintEvent(QPaintEvent *)
         paintCard(painter, card, maskMto, currentRow, selection);
     if (!selection.isNull())
         paintSelection(painter, selection.adjusted(-1, -1, 1, 1));
+    // The chips of the current card, and whether the overlay hides some of them.
+    m_spoken.painted(this,
+                     QStringLiteral("%1|%2|%3|%4")
+                         .arg(collection.toString())
+                         .arg(m_shownPages.at(MiddleCard).pageIndex)
+                         .arg(m_chips.at(MiddleCard).size())
+                         .arg(maskMto));
 }
 
 void CardRollerWidget::paintFrames(QPainter &painter) const
@@ -293,25 +301,43 @@ bool CardRollerWidget::isMaskedChip(const ChipHit &hit, bool maskMto) const
     return hit.row < int(rows.size()) && isMasked(rows.at(hit.row), maskMto);
 }
 
+bool CardRollerWidget::chipHidden(int card, int row) const
+{
+    return card >= 0 && card < kCardCount && row >= 0 && isMaskedChip({card, row}, mtoMasked());
+}
+
 void CardRollerWidget::mousePressEvent(QMouseEvent *event)
 {
     QToolTip::hideText();
     if (event->buttons() != Qt::LeftButton)
         return;
-    const bool maskMto = mtoMasked();
     const ChipHit hit = chipAt(event->position().toPoint());
     m_press.press(event->globalPosition().toPoint(), draggableChip(hit));
-    if (hit.card < 0)
-        return;
-    if (hit.card == LeftCard)
+    if (hit.card >= 0)
+        pressChip(hit.card, hit.row);
+}
+
+void CardRollerWidget::pressChip(int card, int row)
+{
+    const bool hidden = chipHidden(card, row);
+    if (card == LeftCard)
         emit roll(DirectionBackward);
-    else if (hit.card == RightCard)
+    else if (card == RightCard)
         emit roll(DirectionForward);
     // The row is compared after the roll, on the card that is now current.
-    const int row = hit.row + 1;
+    const int rowIndex = row + 1;
     const int currentRow = StateStore().rowIndex(StateStore().uuidOfLastUsedCollection());
-    if (row != currentRow && !isMaskedChip(hit, maskMto))
-        emit rowChangedInteractively(row);
+    if (rowIndex != currentRow && !hidden)
+        emit rowChangedInteractively(rowIndex);
+}
+
+bool CardRollerWidget::insertShownChip(int row)
+{
+    const std::vector<DB::ColorEntry> &rows = m_shownPages.at(MiddleCard).rows;
+    if (row < 0 || row >= int(rows.size()) || chipHidden(MiddleCard, row))
+        return false;
+    emit insertChipInteractively(StateStore().uuidOfLastUsedCollection(), rows.at(size_t(row)));
+    return true;
 }
 
 void CardRollerWidget::mouseReleaseEvent(QMouseEvent *)

@@ -4,6 +4,7 @@
 #include "ChipStrip.h"
 #include "ColorEntry.h"
 #include "ColorPage.h"
+#include "CurrentItemTracker.h"
 #include "Enums.h"
 
 #include <QColor>
@@ -47,6 +48,18 @@ public:
     QVector<QRect> chipRects(int card) const;
     // The pages the last paint showed.
     const DB::ColorPage &shownPage(int card) const { return m_shownPages.at(card); }
+    // The title over a card as the last paint showed it: its name, else its number.
+    QString cardTitle(int card) const;
+    // Whether the chip at `row` (from 0) of a shown card hides behind the made-to-order
+    // overlay.
+    bool chipHidden(int card, int row) const;
+
+    // What a click on the chip at `row` (from 0) of a shown card does: a side card rolls
+    // into the middle, and the chip becomes the current one unless it hides.
+    void pressChip(int card, int row);
+    // What Insert does, for the chip at `row` of the current card: reports it for My Palette
+    // unless it hides; false when it does.
+    bool insertShownChip(int row);
 
     // The chips of `rowCount` rows stacked in a card rectangle: one pixel between chips,
     // the last chip taking the remainder. A card without rows has no chips.
@@ -96,7 +109,6 @@ private:
     ChipStrip cardChips(int card, const QUuid &collection) const;
     void paintCard(QPainter &painter, int card, bool maskMto, int currentRow,
                    QRect &selection) const;
-    QString cardTitle(int card) const;
     QPixmap scaledMtoPixmap(const QSize &chipSize) const;
     ChipHit chipAt(const QPoint &position) const;
     // Made-to-order chips hide behind an overlay for "duvalin" cards unless "ShowMto" is on.
@@ -138,6 +150,7 @@ private:
     std::array<QRect, kCardCount> m_titleRects;
     std::array<ChipStrip, kCardCount> m_chips;
     ChipPress<DB::ColorEntry> m_press;
+    CurrentItemTracker m_spoken;
 };
 
 } // namespace Corvane

@@ -14,6 +14,7 @@
 #include <QPolygonF>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Corvane {
@@ -199,6 +200,14 @@ void ColorWheelWidget::paintEvent(QPaintEvent *)
     if (m_segmentCount >= 1 && segment >= 1)
         paintPointer(painter, segmentAngle(segment));
     paintFocusMark(painter, *this);
+    QStringList segments;
+    for (int pointable : pointableSegments())
+        segments << QString::number(pointable);
+    m_spoken.painted(this,
+                     QStringLiteral("%1|%2|%3")
+                         .arg(StateStore().uuidOfLastUsedCollection().toString())
+                         .arg(m_segmentCount)
+                         .arg(segments.join(QLatin1Char(','))));
 }
 
 // The pointer's shaft and head, and the arc over the segment's sector, at `angle`.
@@ -243,17 +252,54 @@ void ColorWheelWidget::mouseReleaseEvent(QMouseEvent *)
     m_dragging = false;
 }
 
-void ColorWheelWidget::pointAtSegment(const QPointF &position)
+int ColorWheelWidget::segmentAt(const QPointF &position) const
 {
     const QPointF offset = position - center();
     const double radius = std::hypot(offset.x(), offset.y());
     if (radius <= 0.0 || radius > m_hitRadius)
-        return;
-    const int segment = segmentAtAngle(angleOf(position));
-    if (segment == 0)
-        return;
+        return 0;
+    return segmentAtAngle(angleOf(position));
+}
+
+void ColorWheelWidget::pointAtSegment(const QPointF &position)
+{
+    const int segment = segmentAt(position);
+    if (segment != 0)
+        chooseSegment(segment);
+}
+
+void ColorWheelWidget::chooseSegment(int segment)
+{
     emit segmentChangedInteractively(
         confirmedSegment(StateStore().uuidOfLastUsedCollection(), segment));
+}
+
+QVector<int> ColorWheelWidget::pointableSegments() const
+{
+    QVector<int> segments;
+    for (const SegmentRange &range : m_segmentRanges) {
+        if (!segments.contains(range.segment))
+            segments.append(range.segment);
+    }
+    std::sort(segments.begin(), segments.end());
+    return segments;
+}
+
+// The centre and the points of the sector's arc, a degree apart, of each range of the segment.
+QRect ColorWheelWidget::segmentBounds(int segment) const
+{
+    constexpr double kStep = M_PI / 180.0;
+    QRectF bounds;
+    for (const SegmentRange &range : m_segmentRanges) {
+        if (range.segment != segment)
+            continue;
+        QPolygonF sector {center()};
+        for (double angle = range.from; angle < range.to; angle += kStep)
+            sector << pointAt(m_hitRadius, angle);
+        sector << pointAt(m_hitRadius, range.to);
+        bounds |= sector.boundingRect();
+    }
+    return bounds.toAlignedRect();
 }
 
 int ColorWheelWidget::confirmedSegment(const QUuid &collection, int segment) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CurrentItemTracker.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QUuid>
@@ -49,6 +51,18 @@ public:
     double angleOf(const QPointF &point) const;
     // The segment whose range holds `angle`, or 0.
     int segmentAtAngle(double angle) const;
+    // The segment a press at `position` points at, or 0 (outside the hit radius or at the
+    // centre).
+    int segmentAt(const QPointF &position) const;
+    // How many segments the wheel is divided into, and those that a card carries (which
+    // can be pointed at), in their order.
+    int segmentCount() const { return m_segmentCount; }
+    QVector<int> pointableSegments() const;
+    // The rectangle around the sector of `segment` within the hit radius; null when it cannot
+    // be pointed at.
+    QRect segmentBounds(int segment) const;
+    // What a click on `segment` does: reports it as the query confirms it.
+    void chooseSegment(int segment);
 
 public slots:
     void selectedCollectionChanged(const QUuid &collectionId);
@@ -91,6 +105,7 @@ private:
     int m_orientation = 0;
     double m_segmentSpan = 0.0;
     bool m_dragging = false;
+    CurrentItemTracker m_spoken;
 };
 
 } // namespace Corvane

@@ -87,6 +87,35 @@ QSize MoodSelectWidget::minimumSizeHint() const
     return m_laidOutGeometry.size();
 }
 
+QVector<Mood> MoodSelectWidget::moodOrder()
+{
+    return QVector<Mood>(std::begin(kMoodKeyOrder), std::end(kMoodKeyOrder));
+}
+
+QString MoodSelectWidget::moodToolTip(const QUuid &collection, Mood mood)
+{
+    if (!isMoodButton(mood))
+        return QString();
+    return DB::localeString(collection, kMoodTipKey.arg(QLatin1String(kMoodNames[moodSlot(mood)])));
+}
+
+QString MoodSelectWidget::moodName(const QUuid &collection, Mood mood)
+{
+    if (mood == MoodAll)
+        return DB::localeString(collection, kAllMoodsKey);
+    return moodToolTip(collection, mood).section(QLatin1Char('\n'), 0, 0);
+}
+
+QString MoodSelectWidget::exteriorLabel(const QUuid &collection)
+{
+    return DB::localeString(collection, kExteriorKey);
+}
+
+QString MoodSelectWidget::mtoLabel(const QUuid &collection)
+{
+    return DB::localeString(collection, kMtoKey);
+}
+
 QRect MoodSelectWidget::moodRect(Mood mood) const
 {
     return isMoodButton(mood) ? m_moodRects.at(moodSlot(mood)) : QRect();
@@ -141,10 +170,8 @@ QSize MoodSelectWidget::layoutNormal(bool exteriorFilter)
     const QUuid collection = currentCollection();
     const QFontMetrics metrics = fontMetrics();
     const QSize tick = m_tickImage.size();
-    const QSize allText
-        = metrics.size(Qt::TextSingleLine, DB::localeString(collection, kAllMoodsKey));
-    const QSize extText
-        = metrics.size(Qt::TextSingleLine, DB::localeString(collection, kExteriorKey));
+    const QSize allText = metrics.size(Qt::TextSingleLine, moodName(collection, MoodAll));
+    const QSize extText = metrics.size(Qt::TextSingleLine, exteriorLabel(collection));
     const int allW = allText.width() + tick.width() + kLabelExtra;
     const int allH = std::max(allText.height(), tick.height());
     const int extW = extText.width() + tick.width() + kLabelExtra;
@@ -200,8 +227,7 @@ QSize MoodSelectWidget::layoutNormal(bool exteriorFilter)
 
 QSize MoodSelectWidget::layoutDuvalin()
 {
-    const QSize text
-        = fontMetrics().size(Qt::TextSingleLine, DB::localeString(currentCollection(), kMtoKey));
+    const QSize text = fontMetrics().size(Qt::TextSingleLine, mtoLabel(currentCollection()));
     const QSize tick = m_tickImage.size();
     const int height = std::max(text.height(), tick.height());
     m_mtoRect
@@ -236,6 +262,17 @@ void MoodSelectWidget::paintEvent(QPaintEvent *)
         break;
     }
     paintFocusMark(painter, *this);
+    // The choices follow the card type and the exterior switch's presence; their states the
+    // switches.
+    const StateStore store;
+    m_spoken.painted(this,
+                     QStringLiteral("%1|%2|%3")
+                         .arg(collection.toString())
+                         .arg(CollectionSettings::cardType(collection))
+                         .arg(CollectionSettings::hasExteriorFilter(collection)),
+                     QStringLiteral("%1|%2")
+                         .arg(store.exteriorColors(collection))
+                         .arg(store.showMto(collection)));
 }
 
 void MoodSelectWidget::paintNormal(QPainter &painter, const QUuid &collection)
@@ -256,13 +293,11 @@ void MoodSelectWidget::paintNormal(QPainter &painter, const QUuid &collection)
 
     for (int mood = MoodFresh; mood <= MoodNeutral; ++mood)
         paintMoodButton(painter, collection, Mood(mood), exteriorOnly, selected);
-    paintTickLabel(painter, m_allMoodsRect, DB::localeString(collection, kAllMoodsKey),
-                   selected == MoodAll);
+    paintTickLabel(painter, m_allMoodsRect, moodName(collection, MoodAll), selected == MoodAll);
 
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (CollectionSettings::hasExteriorFilter(collection)) {
-        paintTickLabel(painter, m_exteriorRect, DB::localeString(collection, kExteriorKey),
-                       exteriorOnly);
+        paintTickLabel(painter, m_exteriorRect, exteriorLabel(collection), exteriorOnly);
         painter.setPen(kCaptionGrey);
         painter.drawLine(m_exteriorLine);
     }
@@ -326,8 +361,7 @@ void MoodSelectWidget::paintTickLabel(QPainter &painter, const QRect &rect, cons
 // The tick means that made-to-order chips are hidden.
 void MoodSelectWidget::paintDuvalin(QPainter &painter, const QUuid &collection)
 {
-    paintTickLabel(painter, m_mtoRect, DB::localeString(collection, kMtoKey),
-                   !StateStore().showMto(collection));
+    paintTickLabel(painter, m_mtoRect, mtoLabel(collection), !StateStore().showMto(collection));
 }
 
 Mood MoodSelectWidget::moodAt(const QPoint &position) const
@@ -377,8 +411,6 @@ void MoodSelectWidget::stepMood(int step)
     }
 }
 
-// A mood button can be chosen unless the exterior switch is on and no card of that mood is
-// an exterior card.
 bool MoodSelectWidget::moodSelectable(const QUuid &collection, Mood mood, bool exterior)
 {
     return !exterior || CollectionSettings::hasPageWithExteriorMood(collection, mood);
@@ -466,8 +498,7 @@ bool MoodSelectWidget::event(QEvent *event)
     if (CollectionSettings::cardType(collection) == CardTypeNormal) {
         const Mood mood = moodAt(position);
         if (mood != MoodNone) {
-            text = DB::localeString(collection,
-                                    kMoodTipKey.arg(QLatin1String(kMoodNames[moodSlot(mood)])));
+            text = moodToolTip(collection, mood);
             anchor = mapToGlobal(m_moodRects.at(moodSlot(mood)).topRight());
         }
         updateCursor(position);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "CurrentItemTracker.h"
 #include "Enums.h"
 
 #include <QImage>
 #include <QLine>
 #include <QRect>
 #include <QUuid>
+#include <QVector>
 #include <QWidget>
 
 #include <array>
@@ -43,6 +45,21 @@ public:
     QRect tickRect(const QRect &labelRect) const;
     QRect offBoxRect(const QRect &labelRect) const;
 
+    // The moods in the order in which the arrow keys visit them: all moods, then the buttons
+    // as they stand, row first.
+    static QVector<Mood> moodOrder();
+    // A mood's name: its tool tip's first line, or the all-moods label.
+    static QString moodName(const QUuid &collection, Mood mood);
+    static QString moodToolTip(const QUuid &collection, Mood mood);
+    // The labels of the exterior and the made-to-order switches.
+    static QString exteriorLabel(const QUuid &collection);
+    static QString mtoLabel(const QUuid &collection);
+    // A mood button can be chosen unless the exterior switch is on and no card of that mood
+    // is an exterior card.
+    static bool moodSelectable(const QUuid &collection, Mood mood, bool exterior);
+    // A press at `position`, by the mouse or a key.
+    void pressAt(const QPoint &position);
+
 public slots:
     void selectedCollectionChanged(const QUuid &collectionId);
 
@@ -78,13 +95,10 @@ private:
     // A label in `rect` after the tick column, with the tick in front when `ticked`.
     void paintTickLabel(QPainter &painter, const QRect &rect, const QString &text,
                         bool ticked) const;
-    // A press at `position`, by the mouse or a key.
-    void pressAt(const QPoint &position);
     void pressNormal(const QPoint &position, const QUuid &collection);
     // Reports the next mood in direction `step` (+1 or -1) of the keys' order that can be
     // chosen, if there is one.
     void stepMood(int step);
-    static bool moodSelectable(const QUuid &collection, Mood mood, bool exterior);
     bool overPressable(const QPoint &position, CardType cardType, bool exteriorFilter) const;
     void updateCursor(const QPoint &position);
     // The first mood button that holds `position`, or MoodNone.
@@ -101,6 +115,7 @@ private:
     QLine m_columnLine;
     QLine m_exteriorLine;
     QRect m_laidOutGeometry;
+    CurrentItemTracker m_spoken;
 };
 
 } // namespace Corvane

@@ -123,6 +123,10 @@ void TabBarWidget::paintEvent(QPaintEvent *)
         left = right + 1;
     }
     paintFocusMark(painter, *this);
+    QStringList captions;
+    for (TabBarPage page : std::as_const(m_visiblePages))
+        captions << m_tabs.value(page).caption;
+    m_spoken.painted(this, captions.join(QLatin1Char('|')));
 }
 
 TabBarPage TabBarWidget::pageAt(const QPoint &position) const
@@ -139,7 +143,12 @@ void TabBarWidget::mousePressEvent(QMouseEvent *event)
 {
     const TabBarPage page = pageAt(event->position().toPoint());
     if (page != NoPage)
-        emit tabPageSelected(page);
+        pressTab(page);
+}
+
+void TabBarWidget::pressTab(TabBarPage page)
+{
+    emit tabPageSelected(page);
 }
 
 void TabBarWidget::mouseMoveEvent(QMouseEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurrentItemTracker.h"
 #include "Enums.h"
 
 #include <QHash>
@@ -33,6 +34,10 @@ public:
 
     // The pages of `order` that `available` offers, in order; a 0 page only when nothing is.
     static QVector<TabBarPage> offeredPages(const QVector<TabBarPage> &order, int available);
+    // What a click on the tab of `page` does: asks for the page, also when it is current.
+    void pressTab(TabBarPage page);
+    // The stored page of the collection on show ("TabPageIndex").
+    static TabBarPage currentPage();
 
 signals:
     void tabPageSelected(TabBarPage newPage);
@@ -57,14 +62,13 @@ private:
     void switchToTab(int number);
     // Reports the visible page at `position` (from 0) unless it is the current page.
     void selectVisiblePage(int position);
-    // The stored page of the collection on show ("TabPageIndex").
-    static TabBarPage currentPage();
     // The visible page whose last painted tab holds `position`, or NoPage.
     TabBarPage pageAt(const QPoint &position) const;
 
     QImage m_backgroundImage;
     QHash<TabBarPage, TabInfo> m_tabs;
     QVector<TabBarPage> m_visiblePages;
+    CurrentItemTracker m_spoken;
 };
 
 } // namespace Corvane

@@ -1,0 +1,42 @@
+#include "CurrentItemTracker.h"
+
+#include "AccessiblePaintedWidget.h"
+
+#include <QWidget>
+
+namespace Corvane {
+
+// The new current item is announced as changed (its selected or checked state), and as
+// focused while the widget has the keyboard: a change made from elsewhere (the search box)
+// does not pull the screen reader's focus away.
+void CurrentItemTracker::painted(QWidget *widget, const QString &items, const QString &states)
+{
+    if (!QAccessible::isActive())
+        return;
+    const auto *accessible
+        = dynamic_cast<AccessiblePaintedWidget *>(QAccessible::queryAccessibleInterface(widget));
+    if (!accessible)
+        return;
+    const int current = accessible->focusedItem();
+    const bool relaid = items != m_items;
+    const bool restated = states != m_states;
+    if (!relaid && !restated && current == m_current)
+        return;
+    const int previous = m_current;
+    m_items = items;
+    m_states = states;
+    m_current = current;
+    if (relaid) {
+        AccessiblePaintedWidget::notifyItemsChanged(widget);
+    } else if (restated) {
+        for (int index = 0; index < accessible->itemCount(); ++index)
+            AccessiblePaintedWidget::notifyItemChanged(widget, index);
+    } else {
+        AccessiblePaintedWidget::notifyItemChanged(widget, previous);
+        AccessiblePaintedWidget::notifyItemChanged(widget, current);
+    }
+    if (widget->hasFocus() && (relaid || current != previous))
+        AccessiblePaintedWidget::notifyFocus(widget, current);
+}
+
+} // namespace Corvane

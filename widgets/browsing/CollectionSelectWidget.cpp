@@ -48,6 +48,10 @@ const QString kNoDisplayTipEnglish
 const QString kWaylandTipKey = QStringLiteral("tiptext.screenpick.unavailable.wayland");
 const QString kWaylandTipEnglish
     = QStringLiteral("Under Wayland this program cannot read the screen's colours");
+const QString kListButtonKey = QStringLiteral("accessible.collection.list.button");
+const QString kListButtonEnglish = QStringLiteral("Choose a collection");
+const QString kCaptureButtonKey = QStringLiteral("accessible.capture.button");
+const QString kCaptureButtonEnglish = QStringLiteral("Import the measured colour");
 const QString kListStyleSheet
     = QStringLiteral("background-color: qlineargradient(spread:pad,                 x1:0.35, y1:1, "
                      "                x2:0.65, y2:0,                 stop:0 rgba(%1, %2, %3, %4),  "
@@ -99,6 +103,7 @@ CollectionSelectWidget::CollectionSelectWidget(QWidget *parent) : QWidget(parent
     m_screenPickButton->setFocusPolicy(Qt::NoFocus);
     setScreenAccess(m_screenAccess);
 
+    nameButtons(StateStore().uuidOfLastUsedCollection());
     createCollectionList();
 
     connect(m_dropDownButton, &QAbstractButton::clicked, this,
@@ -178,25 +183,37 @@ void CollectionSelectWidget::setScreenAccess(ScreenAccess access)
     labelScreenPickButton(StateStore().uuidOfLastUsedCollection());
 }
 
-// In the collection's language: what the button does, or why it cannot.
+// In the collection's language: what the button does, or why it cannot. A screen reader
+// says the same.
 void CollectionSelectWidget::labelScreenPickButton(const QUuid &collection)
 {
     if (!m_screenPickButton)
         return;
+    QString tip;
     switch (m_screenAccess) {
     case ScreenAccess::Readable:
-        m_screenPickButton->setToolTip(
-            DB::localeString(collection, kScreenPickTipKey, kScreenPickTipEnglish));
+        tip = DB::localeString(collection, kScreenPickTipKey, kScreenPickTipEnglish);
         break;
     case ScreenAccess::NoDisplay:
-        m_screenPickButton->setToolTip(
-            DB::localeString(collection, kNoDisplayTipKey, kNoDisplayTipEnglish));
+        tip = DB::localeString(collection, kNoDisplayTipKey, kNoDisplayTipEnglish);
         break;
     case ScreenAccess::Wayland:
-        m_screenPickButton->setToolTip(
-            DB::localeString(collection, kWaylandTipKey, kWaylandTipEnglish));
+        tip = DB::localeString(collection, kWaylandTipKey, kWaylandTipEnglish);
         break;
     }
+    m_screenPickButton->setToolTip(tip);
+    m_screenPickButton->setAccessibleName(tip);
+}
+
+// The buttons show only images: a screen reader says what they do.
+void CollectionSelectWidget::nameButtons(const QUuid &collection)
+{
+    if (!m_dropDownButton || !m_captureButton)
+        return;
+    m_dropDownButton->setAccessibleName(
+        DB::localeString(collection, kListButtonKey, kListButtonEnglish));
+    m_captureButton->setAccessibleName(
+        DB::localeString(collection, kCaptureButtonKey, kCaptureButtonEnglish));
 }
 
 // The names in the list stand where the bar shows the name: centred over the same span.
@@ -223,7 +240,10 @@ void CollectionSelectWidget::applyCollection(const QUuid &collection)
     QSharedPointer<DB::Collection> record;
     if (DB::loadCollection(collection, record) == DB::StatusOk && record)
         m_collectionName = record->name();
+    // The bar's name is the collection's, as it shows it.
+    setAccessibleName(m_collectionName);
     labelScreenPickButton(collection);
+    nameButtons(collection);
     layoutChildren();
 }
 

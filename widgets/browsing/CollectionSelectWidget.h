@@ -82,6 +82,7 @@ private:
     void reportPendingCollection();
     void closeList();
     void labelScreenPickButton(const QUuid &collection);
+    void nameButtons(const QUuid &collection);
 
     QImage m_backgroundImage;
     QString m_collectionName;

@@ -171,6 +171,16 @@ const Text kTexts[] = {
     {"aboutbox.qt.license.button", "Qt licence", "Qt-lisens"},
     {"aboutbox.close.button", "Close", "Lukk"},
     // What a screen reader says of the browsing widgets.
+    {"accessible.cards", "Colour cards", "Fargekort"},
+    {"accessible.card.one", "Card %1, 1 colour", "Kort %1, 1 farge"},
+    {"accessible.card.many", "Card %1, %2 colours", "Kort %1, %2 farger"},
+    {"accessible.chip.made.to.order", "Made to order", "På bestilling"},
+    {"accessible.wheel", "Colour wheel", "Fargesirkel"},
+    {"accessible.wheel.segment", "Segment %1 of %2", "Segment %1 av %2"},
+    {"accessible.filters", "Colour filters", "Fargefiltre"},
+    {"accessible.tab.bar", "Pages", "Sider"},
+    {"accessible.collection.list.button", "Choose a collection", "Velg en kolleksjon"},
+    {"accessible.capture.button", "Import the measured colour", "Hent den målte fargen"},
     // What a screen reader says of the tab pages and My Palette.
     // What a screen reader says of the dialogs and popups.
 };

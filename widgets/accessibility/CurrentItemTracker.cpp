@@ -7,8 +7,8 @@
 namespace Corvane {
 
 // The new current item is announced as changed (its selected or checked state), and as
-// focused while the widget has the keyboard: a change made from elsewhere (the search box)
-// does not pull the screen reader's focus away.
+// focused while the widget has the keyboard; a change made from elsewhere (the search box)
+// selects it without pulling the screen reader's focus away.
 void CurrentItemTracker::painted(QWidget *widget, const QString &items, const QString &states)
 {
     if (!QAccessible::isActive())
@@ -35,8 +35,15 @@ void CurrentItemTracker::painted(QWidget *widget, const QString &items, const QS
         AccessiblePaintedWidget::notifyItemChanged(widget, previous);
         AccessiblePaintedWidget::notifyItemChanged(widget, current);
     }
-    if (widget->hasFocus() && (relaid || current != previous))
+    if (current < 0 || (!relaid && current == previous))
+        return;
+    if (widget->hasFocus()) {
         AccessiblePaintedWidget::notifyFocus(widget, current);
+        return;
+    }
+    QAccessibleEvent selection(widget, QAccessible::Selection);
+    selection.setChild(current);
+    QAccessible::updateAccessibility(&selection);
 }
 
 } // namespace Corvane

@@ -9,11 +9,13 @@
 #include "ImageButton.h"
 #include "MainWidget.h"
 #include "MoodSelectWidget.h"
+#include "SearchWidget.h"
 #include "StateStore.h"
 #include "TabBarWidget.h"
 #include "TestMain.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -272,17 +274,24 @@ void BrowsingAccessibleTest::actions()
 void BrowsingAccessibleTest::events_data()
 {
     QTest::addColumn<QString>("widget");
+    // A key pressed on the widget, or else a colour brought into view from elsewhere (the
+    // search box, the eyedropper) while the search box has the focus.
     QTest::addColumn<int>("key");
+    QTest::addColumn<QColor>("color");
     QTest::addColumn<bool>("relaid");
-    QTest::addColumn<int>("focused");
+    QTest::addColumn<int>("current");
 
     // Normal on card 2 (row 2), segment 2, calm, the products tab.
-    QTest::newRow("a chip down") << "roller" << int(Qt::Key_Down) << false << 2;
+    const QColor none;
+    QTest::newRow("a chip down") << "roller" << int(Qt::Key_Down) << none << false << 2;
     // The row stays.
-    QTest::newRow("the next card") << "roller" << int(Qt::Key_Right) << true << 1;
-    QTest::newRow("the next segment") << "wheel" << int(Qt::Key_Right) << false << 2;
-    QTest::newRow("the previous mood") << "moods" << int(Qt::Key_Left) << false << 1;
-    QTest::newRow("the previous tab") << "tabs" << int(Qt::Key_Left) << false << 0;
+    QTest::newRow("the next card") << "roller" << int(Qt::Key_Right) << none << true << 1;
+    QTest::newRow("the next segment") << "wheel" << int(Qt::Key_Right) << none << false << 2;
+    QTest::newRow("the previous mood") << "moods" << int(Qt::Key_Left) << none << false << 1;
+    QTest::newRow("the previous tab") << "tabs" << int(Qt::Key_Left) << none << false << 0;
+    QTest::newRow("a chip found") << "roller" << 0 << WidgetDeck::deckColor(2, 4) << false << 3;
+    QTest::newRow("a chip found on another card")
+        << "roller" << 0 << WidgetDeck::deckColor(3, 1) << true << 0;
 }
 
 // What Insert does: the chip goes to My Palette; a hidden chip offers nothing.
@@ -309,40 +318,50 @@ void BrowsingAccessibleTest::addToPalette()
     }
 }
 
-// With the focus on the widget, its new current item is announced as focused; a new card is
-// announced as a new list, with the roller's new name.
+// With the focus on the widget, its new current item is announced as focused, else as
+// selected; a new card is announced as a new list, with the roller's new name.
 void BrowsingAccessibleTest::events()
 {
     QFETCH(QString, widget);
     QFETCH(int, key);
+    QFETCH(QColor, color);
     QFETCH(bool, relaid);
-    QFETCH(int, focused);
+    QFETCH(int, current);
 
     startAt(m_deck, WidgetDeck::normal);
     MainWidget main(&currentMainWidget);
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     QWidget *shown = browsingWidget(main, widget);
-    shown->setFocus();
+    QWidget *focus = key != 0 ? shown : static_cast<QWidget *>(main.searchWidget()->lineEdit());
+    focus->setFocus();
+    QVERIFY(focus->hasFocus());
     setAccessibilityActive(true);
     QVERIFY(QAccessible::isActive());
     QAccessible::installUpdateHandler(record);
     shown->repaint();
     recorded.clear();
 
-    QTest::keyClick(shown, Qt::Key(key));
+    if (key != 0)
+        QTest::keyClick(shown, Qt::Key(key));
+    else
+        main.selectNearestColor(color);
     shown->repaint();
     QList<int> focusEvents;
+    QList<int> selectionEvents;
     bool nameChanged = false;
     for (const Recorded &event : std::as_const(recorded)) {
         if (event.object != shown)
             continue;
         if (event.type == QAccessible::Focus)
             focusEvents << event.child;
+        if (event.type == QAccessible::Selection)
+            selectionEvents << event.child;
         if (event.type == QAccessible::NameChanged && event.child < 0)
             nameChanged = true;
     }
-    QCOMPARE(focusEvents, QList<int> {focused});
+    QCOMPARE(focusEvents, key != 0 ? QList<int> {current} : QList<int> {});
+    QCOMPARE(selectionEvents, key != 0 ? QList<int> {} : QList<int> {current});
     QCOMPARE(nameChanged, relaid);
 
     // Painting again without a change says nothing.

@@ -380,6 +380,57 @@ void PagesAccessibleTest::emptySchemeDescribed()
         QVERIFY(page->child(index)->role() != QAccessible::ListItem);
 }
 
+// The three proposals for a duvalin chip are list items named as chips; Insert's action asks for
+// the one pressed, and the arrow keys' chip reaches assistive technology.
+void PagesAccessibleTest::contrastProposals()
+{
+    const QUuid collection = WidgetDeck::duvalin;
+    const qint64 chip = WidgetDeck::chip(collection, 1, 1).id;
+    const QList<std::pair<int, qint64>> proposals {
+        {int(WideContrast), WidgetDeck::chip(collection, 1, 2).id},
+        {int(Contrast), WidgetDeck::chip(collection, 1, 3).id},
+        {int(WideContrast), WidgetDeck::chip(collection, 2, 1).id}};
+    for (int i = 0; i < proposals.size(); ++i)
+        m_deck->fixture.insert(kDeck, QStringLiteral("ROW_SCHEME_MAP"),
+                               {{QStringLiteral("COLLECTION_ID"), 2},
+                                {QStringLiteral("ROW_ID"), chip},
+                                {QStringLiteral("SCHEME_ID"), proposals.at(i).first},
+                                {QStringLiteral("SCHEME_ROW_ID"), proposals.at(i).second},
+                                {QStringLiteral("PAGE_ORDER"), i == 2 ? 1 : 0},
+                                {QStringLiteral("ROW_ORDER"), 0}});
+    m_deck->reset(collection);
+    const StateStore store;
+    store.setPageIndex(collection, 1);
+    store.setRowIndex(collection, 1);
+
+    ColorSchemerDuvalineWidget schemer;
+    schemer.resize(kPageSize);
+    showFocused(schemer);
+    QVERIFY(schemer.hasFocus());
+    schemer.grab();
+    QAccessibleInterface *page = QAccessible::queryAccessibleInterface(&schemer);
+    QCOMPARE(page->childCount(), 3);
+    QVERIFY(page->text(QAccessible::Description).isEmpty());
+    for (int column = 0; column < 3; ++column) {
+        const StripChip &shown = schemer.chips().at(column);
+        QCOMPARE(page->child(column)->role(), QAccessible::ListItem);
+        QCOMPARE(page->child(column)->text(QAccessible::Name),
+                 spokenChipName(collection, shown.rowId));
+    }
+
+    QList<qint64> inserted;
+    connect(&schemer, &ColorSchemerDuvalineWidget::insertChipInteractively, this,
+            [&inserted](const QUuid &, const DB::ColorEntry &entry) { inserted << entry.id; });
+    page->child(1)->actionInterface()->doAction(addToPaletteAction());
+    QCOMPARE(inserted, QList<qint64> {schemer.chips().at(1).rowId});
+
+    sentEvents.clear();
+    QTest::keyClick(&schemer, Qt::Key_Right);
+    QTest::keyClick(&schemer, Qt::Key_Right);
+    QVERIFY(wasSent(&schemer, QAccessible::Focus, 1));
+    QCOMPARE(page->indexOfChild(page->focusChild()), 1);
+}
+
 // Groups open and close from their buttons; a trend colour speaks as its chip, or by its names
 // and colour; only one that stands for a chip goes into My Palette.
 void PagesAccessibleTest::trendItems()

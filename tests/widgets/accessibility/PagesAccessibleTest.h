@@ -22,6 +22,7 @@ private Q_SLOTS:
     void schemerActionsAndEvents();
     void emptySchemeDescribed_data();
     void emptySchemeDescribed();
+    void contrastProposals();
     void trendItems();
 
 private:

@@ -9,12 +9,16 @@
 #include "ColorVistralViewport.h"
 #include "ColorVistralWidget.h"
 #include "ImageButton.h"
+#include "ImageBytes.h"
 #include "MyPaletteFullWidget.h"
 #include "PaletteDriving.h"
+#include "ProductsWidget.h"
 #include "SpokenNames.h"
 #include "StateStore.h"
 #include "TabPageHelpers.h"
 #include "TestMain.h"
+#include "TexturesViewport.h"
+#include "TexturesWidget.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
@@ -495,6 +499,61 @@ void PagesAccessibleTest::trendItems()
     QVERIFY(!StateStore().colorVistralGroupOpenState(WidgetDeck::normal, group, true));
     QCOMPARE(content->childCount(), 1);
     QVERIFY(wasSent(page.content(), QAccessible::NameChanged, -1));
+}
+
+// The tiles are list items named by their textures; the one a click chose is selected and
+// alone on show, and the choice reaches assistive technology.
+void PagesAccessibleTest::textureTiles()
+{
+    DB::ColorPage card;
+    QCOMPARE(DB::loadPageByIndex(WidgetDeck::normal, 1, card), 0);
+    for (const char *name : {"Linen", "Stucco"}) {
+        const qint64 texture = m_deck->fixture.insert(
+            kDeck, QStringLiteral("TEXTURE"),
+            {{QStringLiteral("COLLECTION_ID"), kNormalId},
+             {QStringLiteral("NAME"), name},
+             {QStringLiteral("IMAGE"), Test::pngBytes(QSize(148, 96), Qt::white)},
+             {QStringLiteral("BASE_ALPHA"), 0.5}});
+        m_deck->fixture.insert(kDeck, QStringLiteral("TEXTURE_MAP"),
+                               {{QStringLiteral("TEXTURE_ID"), texture},
+                                {QStringLiteral("PAGE_ID"), card.id},
+                                {QStringLiteral("ALPHA"), 1.0},
+                                {QStringLiteral("NAME"), name}});
+    }
+    m_deck->reset();
+    const StateStore store;
+    store.setPageIndex(WidgetDeck::normal, 1);
+    store.setRowIndex(WidgetDeck::normal, 1);
+
+    TexturesWidget page;
+    page.resize(kPageSize);
+    page.show();
+    page.updateLayout();
+    TexturesViewport *content = page.content();
+    QAccessibleInterface *tiles = QAccessible::queryAccessibleInterface(content);
+    QVERIFY(tiles);
+    QCOMPARE(tiles->text(QAccessible::Name), QStringLiteral("Textures"));
+    QCOMPARE(childNames(tiles, 0, tiles->childCount()),
+             QStringList({QStringLiteral("Linen"), QStringLiteral("Stucco")}));
+    QCOMPARE(tiles->child(1)->role(), QAccessible::ListItem);
+    QVERIFY(!tiles->child(1)->state().selected);
+
+    sentEvents.clear();
+    QTest::mouseClick(content, Qt::LeftButton, {}, content->tileRects().at(1).first.center());
+    QVERIFY(tiles->child(1)->state().selected);
+    QVERIFY(tiles->child(0)->state().invisible);
+    QVERIFY(!tiles->child(1)->state().invisible);
+    QVERIFY(wasSent(content, QAccessible::NameChanged, -1));
+}
+
+void PagesAccessibleTest::productsPageNamed()
+{
+    ProductsWidget page;
+    QAccessibleInterface *products = QAccessible::queryAccessibleInterface(&page);
+    QVERIFY(products);
+    QCOMPARE(products->text(QAccessible::Name), QStringLiteral("Products"));
+    // Its label and list speak for themselves.
+    QVERIFY(products->childCount() >= 2);
 }
 
 TESSARY_REGISTER_TEST(PagesAccessibleTest);

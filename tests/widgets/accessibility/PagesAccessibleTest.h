@@ -24,6 +24,8 @@ private Q_SLOTS:
     void emptySchemeDescribed();
     void contrastProposals();
     void trendItems();
+    void textureTiles();
+    void productsPageNamed();
 
 private:
     void addHarmonicScheme();

@@ -9,7 +9,6 @@
 #include "ColorVistralViewport.h"
 #include "ColorVistralWidget.h"
 #include "ImageButton.h"
-#include "ImageBytes.h"
 #include "MyPaletteFullWidget.h"
 #include "PaletteDriving.h"
 #include "ProductsWidget.h"
@@ -17,6 +16,7 @@
 #include "StateStore.h"
 #include "TabPageHelpers.h"
 #include "TestMain.h"
+#include "TextureRows.h"
 #include "TexturesViewport.h"
 #include "TexturesWidget.h"
 
@@ -507,19 +507,8 @@ void PagesAccessibleTest::textureTiles()
 {
     DB::ColorPage card;
     QCOMPARE(DB::loadPageByIndex(WidgetDeck::normal, 1, card), 0);
-    for (const char *name : {"Linen", "Stucco"}) {
-        const qint64 texture = m_deck->fixture.insert(
-            kDeck, QStringLiteral("TEXTURE"),
-            {{QStringLiteral("COLLECTION_ID"), kNormalId},
-             {QStringLiteral("NAME"), name},
-             {QStringLiteral("IMAGE"), Test::pngBytes(QSize(148, 96), Qt::white)},
-             {QStringLiteral("BASE_ALPHA"), 0.5}});
-        m_deck->fixture.insert(kDeck, QStringLiteral("TEXTURE_MAP"),
-                               {{QStringLiteral("TEXTURE_ID"), texture},
-                                {QStringLiteral("PAGE_ID"), card.id},
-                                {QStringLiteral("ALPHA"), 1.0},
-                                {QStringLiteral("NAME"), name}});
-    }
+    for (const char *name : {"Linen", "Stucco"})
+        Test::addTextureRow(m_deck->fixture, kNormalId, card.id, QString::fromLatin1(name));
     m_deck->reset();
     const StateStore store;
     store.setPageIndex(WidgetDeck::normal, 1);

@@ -5,6 +5,7 @@
 #include "MyPaletteWidget.h"
 #include "PaletteModel.h"
 #include "PickResult.h"
+#include "SpokenNames.h"
 #include "StateStore.h"
 #include "TaskButton.h"
 #include "ThemeResources.h"
@@ -24,6 +25,7 @@ constexpr int kShowDelay = 100;
 constexpr quint16 kLoadButtonId = 2;
 
 const QString kSelectKey = QStringLiteral("sketchup.selectcolor.button");
+const QString kSelectDisabledKey = QStringLiteral("accessible.select.disabled");
 const QString kCancelKey = QStringLiteral("common.cancel.button");
 const QString kCaptionKey = QStringLiteral("color.palette.caption");
 
@@ -53,7 +55,6 @@ SKUPluginMainWindow::SKUPluginMainWindow(PickResult *result, QWidget *parent)
     m_selectButtonId = m_mainWidget->addTaskButton(kLoadButtonId);
     m_cancelButtonId = m_mainWidget->addTaskButton(m_selectButtonId);
     collectionChanged(currentCollection());
-    onMyPaletteChanged();
 
     connect(m_mainWidget, &MainWidget::selectedCollectionChanged, this,
             &SKUPluginMainWindow::collectionChanged);
@@ -78,11 +79,19 @@ void SKUPluginMainWindow::collectionChanged(const QUuid &collectionId)
     m_mainWidget->taskButton(m_selectButtonId)->setText(DB::localeString(collectionId, kSelectKey));
     m_mainWidget->taskButton(m_cancelButtonId)->setText(DB::localeString(collectionId, kCancelKey));
     setWindowTitle(DB::localeString(collectionId, kCaptionKey));
+    onMyPaletteChanged();
 }
 
+// A disabled Select button tells assistive technology why it is disabled.
 void SKUPluginMainWindow::onMyPaletteChanged()
 {
-    m_mainWidget->taskButton(m_selectButtonId)->setEnabled(!m_mainWidget->myPalette()->isEmpty());
+    const bool empty = m_mainWidget->myPalette()->isEmpty();
+    QAbstractButton *select = m_mainWidget->taskButton(m_selectButtonId);
+    select->setEnabled(!empty);
+    select->setAccessibleDescription(
+        empty ? spokenText(kSelectDisabledKey,
+                           QStringLiteral("Put a colour into My Palette to select it"))
+              : QString());
 }
 
 void SKUPluginMainWindow::showEvent(QShowEvent *event)

@@ -182,6 +182,16 @@ const Text kTexts[] = {
     {"accessible.collection.list.button", "Choose a collection", "Velg en kolleksjon"},
     {"accessible.capture.button", "Import the measured colour", "Hent den målte fargen"},
     // What a screen reader says of the tab pages and My Palette.
+    {"accessible.schemes", "Colour schemes", "Fargeskjemaer"},
+    {"accessible.trends", "Trend colours", "Trendfarger"},
+    {"accessible.textures", "Textures", "Teksturer"},
+    {"accessible.products", "Products", "Produkter"},
+    {"accessible.mypalette", "My Palette", "Min palett"},
+    {"accessible.mypalette.cell", "%1, row %2 column %3, %4", "%1, rad %2 kolonne %3, %4"},
+    {"accessible.mypalette.cell.empty", "empty", "tom"},
+    {"accessible.mypalette.back", "Back to My Palette", "Tilbake til Min palett"},
+    {"accessible.select.disabled", "Put a colour into My Palette to select it",
+     "Legg en farge i Min palett for å velge den"},
     // What a screen reader says of the dialogs and popups.
 };
 

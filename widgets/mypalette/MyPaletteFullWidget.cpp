@@ -8,6 +8,7 @@
 #include "PaletteModel.h"
 #include "PickerColors.h"
 #include "RectCorners.h"
+#include "SpokenNames.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
 #include "ThemeResources.h"
@@ -59,6 +60,7 @@ MyPaletteFullWidget::MyPaletteFullWidget(QWidget *parent) : QWidget(parent)
     const QImage backImage = DB::systemThemeImage(kBackImageKey, kButtonPlaceholder);
     m_backButton = new ImageButton(backImage, backImage, this);
     m_backButton->setFixedSize(backImage.size() + QSize(kButtonPadding, kButtonPadding));
+    nameBackButton();
 
     m_backgroundSlider = new QSlider(Qt::Horizontal, this);
     m_backgroundSlider->setRange(0, kSliderMaximum);
@@ -108,7 +110,15 @@ void MyPaletteFullWidget::stepPaletteHistory(bool undo)
 
 void MyPaletteFullWidget::selectedCollectionChanged(const QUuid &)
 {
+    nameBackButton();
     update();
+}
+
+// The back button shows only an arrow; assistive technology says where it goes.
+void MyPaletteFullWidget::nameBackButton()
+{
+    m_backButton->setAccessibleName(spokenText(QStringLiteral("accessible.mypalette.back"),
+                                               QStringLiteral("Back to My Palette")));
 }
 
 void MyPaletteFullWidget::backClicked()

@@ -12,6 +12,7 @@
 #include "InterfaceFonts.h"
 #include "MainBackground.h"
 #include "MainWidget.h"
+#include "MyPaletteTableAccessible.h"
 #include "NearestChips.h"
 #include "PaletteChangeCommand.h"
 #include "PaletteFileDialogs.h"
@@ -270,8 +271,25 @@ void MyPaletteWidget::moveCurrentCell(const QPoint &step)
     if (target == m_currentCell)
         return;
     updateCellArea(m_currentCell);
-    m_currentCell = target;
+    setCurrentCell(target);
     updateCellArea(m_currentCell);
+}
+
+void MyPaletteWidget::setCurrentCell(const QPoint &cell)
+{
+    if (cell == m_currentCell)
+        return;
+    m_currentCell = cell;
+    AccessiblePaintedWidget::notifyFocus(this, MyPaletteTableAccessible::childIndex(cell));
+}
+
+void MyPaletteWidget::selectCellAlone(const QPoint &cell)
+{
+    if (!PaletteModel::isCell(cell))
+        return;
+    setCurrentCell(cell);
+    m_model.selectOnly(cell);
+    selectionChangedByUser();
 }
 
 void MyPaletteWidget::selectCurrentCell(bool toggle)
@@ -353,8 +371,23 @@ void MyPaletteWidget::updateButtons()
     m_clearButton->setEnabled(!empty);
     m_gridButton->setEnabled(true);
     m_eraseButton->setEnabled(m_model.selectionHoldsChip());
+    // Every change of the cells or of the selection ends here.
+    notifyChangedCells();
     if (currentMainWidget)
         currentMainWidget->taskButton(kSaveTaskButtonId)->setEnabled(!empty);
+}
+
+void MyPaletteWidget::notifyChangedCells()
+{
+    for (int index = 0; index < PaletteModel::cellCount; ++index) {
+        const QPoint cell = PaletteModel::cellAt(index);
+        const DB::ItemIndex item = m_model.itemAt(cell);
+        const auto now = std::make_tuple(item.collection, item.rowId, m_model.isSelected(cell));
+        if (now == m_spokenCells.at(size_t(index)))
+            continue;
+        m_spokenCells.at(size_t(index)) = now;
+        AccessiblePaintedWidget::notifyItemChanged(this, index);
+    }
 }
 
 QRect MyPaletteWidget::cellRect(const QPoint &cell) const
@@ -487,7 +520,7 @@ void MyPaletteWidget::mousePressEvent(QMouseEvent *event)
     const QPoint cell = m_pressedCell;
     if (event->buttons() != Qt::LeftButton || !PaletteModel::isCell(cell))
         return;
-    m_currentCell = cell;
+    setCurrentCell(cell);
     if (event->modifiers() == Qt::NoModifier)
         m_model.selectOnly(cell);
     else if (event->modifiers() == Qt::ControlModifier)

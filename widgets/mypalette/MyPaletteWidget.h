@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <tuple>
 
 class QLineEdit;
 class QMessageBox;
@@ -71,6 +72,8 @@ public:
     QUndoStack *undoStack() const { return m_undoStack; }
     // The selected cells that hold a chip, in reading order, one "#RRGGBB<TAB>label" a line.
     QString selectionText() const;
+    // What a click on `cell` without modifiers does: it becomes the current cell, selected alone.
+    void selectCellAlone(const QPoint &cell);
 
 signals:
     void zoomMyPaletteClicked();
@@ -146,6 +149,11 @@ private:
     QRect cellHighlightRect(const QPoint &cell) const;
     void updateCellArea(const QPoint &cell);
     void selectionChangedByUser();
+    // The keyboard's cell is now `cell`; assistive technology follows it.
+    void setCurrentCell(const QPoint &cell);
+    // Tells assistive technology of each cell whose chip or selection changed since it was
+    // last told.
+    void notifyChangedCells();
 
     PaletteModel m_model;
     std::array<QRect, PaletteModel::cellCount> m_cellRects;
@@ -166,6 +174,8 @@ private:
     QLineEdit *m_descriptionEdit = nullptr;
     QMessageBox *m_clearQuestion = nullptr;
     QUndoStack *m_undoStack = nullptr;
+    // Each cell's chip and selection as assistive technology was last told them.
+    std::array<std::tuple<QUuid, qint64, bool>, PaletteModel::cellCount> m_spokenCells {};
 };
 
 } // namespace Corvane

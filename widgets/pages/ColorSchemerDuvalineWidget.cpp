@@ -1,5 +1,6 @@
 #include "ColorSchemerDuvalineWidget.h"
 
+#include "AccessiblePaintedWidget.h"
 #include "ChipDrag.h"
 #include "ChipPainter.h"
 #include "CollectionSettings.h"
@@ -104,6 +105,7 @@ void ColorSchemerDuvalineWidget::loadChips(const QUuid &collection)
         m_chips.append(
             {m_chipRects.at(i), collection, entry.id, QColor(entry.red, entry.green, entry.blue)});
     }
+    notifyChipsChanged(this, m_chips, m_spokenChips);
 }
 
 void ColorSchemerDuvalineWidget::paintEvent(QPaintEvent *)
@@ -150,9 +152,7 @@ void ColorSchemerDuvalineWidget::drawNote(QPainter &painter, const QUuid &collec
 void ColorSchemerDuvalineWidget::keyPressEvent(QKeyEvent *event)
 {
     if (isInsertChipKey(*event)) {
-        if (m_keyboardChip >= 0 && m_keyboardChip < m_chips.size())
-            emit insertChipInteractively(m_chips.at(m_keyboardChip).collection,
-                                         m_entries.at(size_t(m_keyboardChip)));
+        insertChip(m_keyboardChip);
         return;
     }
     const int next = arrowKeyStep(*event) != 0
@@ -164,6 +164,13 @@ void ColorSchemerDuvalineWidget::keyPressEvent(QKeyEvent *event)
     }
     m_keyboardChip = next;
     update();
+    AccessiblePaintedWidget::notifyFocus(this, next);
+}
+
+void ColorSchemerDuvalineWidget::insertChip(int column)
+{
+    if (column >= 0 && column < m_chips.size())
+        emit insertChipInteractively(m_chips.at(column).collection, m_entries.at(size_t(column)));
 }
 
 void ColorSchemerDuvalineWidget::mousePressEvent(QMouseEvent *event)

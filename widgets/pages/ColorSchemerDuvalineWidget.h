@@ -42,6 +42,8 @@ public:
     const ChipStrip &chips() const { return m_chips; }
     // The column of the chip the arrow keys went to; -1 before the first arrow key.
     int keyboardChip() const { return m_keyboardChip; }
+    // What Insert does for the chip of `column`: asks for it in My Palette.
+    void insertChip(int column);
 
 signals:
     // Insert or Ctrl+Return: the chip the arrow keys went to is to go into My Palette.
@@ -76,6 +78,8 @@ private:
     // The chip under the last press, which a drag carries.
     ChipPress<DB::ColorEntry> m_press;
     int m_keyboardChip = -1;
+    // The chips' rows as assistive technology was last told them.
+    std::vector<qint64> m_spokenChips;
 };
 
 } // namespace Corvane

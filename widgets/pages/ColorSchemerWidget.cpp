@@ -1,5 +1,6 @@
 #include "ColorSchemerWidget.h"
 
+#include "AccessiblePaintedWidget.h"
 #include "CardQueries.h"
 #include "ChipDrag.h"
 #include "ChipPainter.h"
@@ -432,6 +433,15 @@ void ColorSchemerWidget::paintEvent(QPaintEvent *)
     if (hasFocus() && m_keyboardChip >= 0)
         paintKeyboardChip(painter, chips().at(m_keyboardChip).rect, kKeyboardChipMargin);
     paintFocusMark(painter, *this);
+    notifyChipsChanged(kind, neutralSubKind);
+}
+
+void ColorSchemerWidget::notifyChipsChanged(int kind, int neutralSubKind)
+{
+    const bool kindChanged = std::pair(kind, neutralSubKind) != m_spokenKind;
+    m_spokenKind = {kind, neutralSubKind};
+    if (!Corvane::notifyChipsChanged(this, chips(), m_spokenChips) && kindChanged)
+        AccessiblePaintedWidget::notifyItemsChanged(this);
 }
 
 // The arrow keys go from chip to chip; Insert or Ctrl+Return puts the chip they went to into
@@ -439,7 +449,7 @@ void ColorSchemerWidget::paintEvent(QPaintEvent *)
 void ColorSchemerWidget::keyPressEvent(QKeyEvent *event)
 {
     if (isInsertChipKey(*event)) {
-        insertKeyboardChip();
+        insertChip(m_keyboardChip);
         return;
     }
     const int next = arrowKeyStep(*event) != 0
@@ -451,13 +461,15 @@ void ColorSchemerWidget::keyPressEvent(QKeyEvent *event)
     }
     m_keyboardChip = next;
     update();
+    // The kinds' buttons come before the chips among the accessible items.
+    AccessiblePaintedWidget::notifyFocus(this, int(m_schemeKinds.size()) + next);
 }
 
-void ColorSchemerWidget::insertKeyboardChip()
+void ColorSchemerWidget::insertChip(int index)
 {
-    if (m_keyboardChip < 0 || m_keyboardChip >= chips().size())
+    if (index < 0 || index >= chips().size())
         return;
-    const StripChip &chip = chips().at(m_keyboardChip);
+    const StripChip &chip = chips().at(index);
     DB::ColorEntry entry;
     if (DB::loadRowById(chip.collection, chip.rowId, entry) == DB::StatusOk)
         emit insertChipInteractively(chip.collection, entry);
@@ -559,6 +571,11 @@ void ColorSchemerWidget::mousePressEvent(QMouseEvent *event)
         return;
     }
     m_press.release();
+    chooseKind(kind);
+}
+
+void ColorSchemerWidget::chooseKind(int kind)
+{
     const StateStore store;
     const QUuid current = store.uuidOfLastUsedCollection();
     if (store.schemeKind(current) != kind)
@@ -566,6 +583,20 @@ void ColorSchemerWidget::mousePressEvent(QMouseEvent *event)
     else if (kind == Neutral && complementaryAvailable())
         emit schemeNeutralSubKindChangedInteractively(
             SchemeKind(otherNeutralSubKind(store.schemeNeutralSubKind(current))));
+}
+
+int ColorSchemerWidget::currentKind() const
+{
+    const StateStore store;
+    return store.schemeKind(store.uuidOfLastUsedCollection());
+}
+
+QString ColorSchemerWidget::kindCaption(int kind) const
+{
+    if (kind != Neutral)
+        return m_captions.value(kind);
+    const StateStore store;
+    return m_captions.value(store.schemeNeutralSubKind(store.uuidOfLastUsedCollection()));
 }
 
 void ColorSchemerWidget::mouseReleaseEvent(QMouseEvent *)

@@ -67,6 +67,15 @@ public:
     bool complementaryAvailable() const { return m_builder.chips().complementaryAvailable; }
     // The index in chips() of the chip the arrow keys went to; -1 before the first arrow key.
     int keyboardChip() const { return m_keyboardChip; }
+    // The kind chosen for the collection on show, and the full caption of a kind's button (the
+    // neutral button's: that of the neutral sub-kind it shows).
+    int currentKind() const;
+    QString kindCaption(int kind) const;
+    // What a click on the button of `kind` does: chooses it, or toggles the neutral sub-kind
+    // when the neutral kind is already chosen.
+    void chooseKind(int kind);
+    // What Insert does for chip `index`: asks for it in My Palette.
+    void insertChip(int index);
 
 signals:
     void schemeKindChangedInteractively(SchemeKind scheme);
@@ -113,7 +122,8 @@ private:
     int hitKind(const QPoint &position) const;
     void showHoverToolTip(const QPoint &position);
     void startDragOf(const StripChip &chip);
-    void insertKeyboardChip();
+    // Assistive technology hears of new chips or a new kind once a paint laid them out.
+    void notifyChipsChanged(int kind, int neutralSubKind);
 
     // Brings the chips up to date for the navigation state; returns the neutral sub-kind
     // to draw with.
@@ -142,6 +152,9 @@ private:
     // The chip under the last press, which a drag carries.
     ChipPress<StripChip> m_press;
     int m_keyboardChip = -1;
+    // The kind and chips as assistive technology was last told them.
+    std::pair<int, int> m_spokenKind {SchemeNone, SchemeNone};
+    std::vector<qint64> m_spokenChips;
 };
 
 } // namespace Corvane

@@ -1,5 +1,6 @@
 #include "ColorVistralViewport.h"
 
+#include "AccessiblePaintedWidget.h"
 #include "ChipDrag.h"
 #include "ChipPainter.h"
 #include "CollectionSettings.h"
@@ -140,6 +141,11 @@ void ColorVistralViewport::layoutContent()
     }
     resize(width(), y - kGroupGap + 1);
     m_layingOut = false;
+    const auto order = readingOrder();
+    if (order != m_spokenOrder) {
+        m_spokenOrder = order;
+        AccessiblePaintedWidget::notifyItemsChanged(this);
+    }
 }
 
 // Lays out one group from row `top`; returns its rectangle.
@@ -275,12 +281,7 @@ void ColorVistralViewport::mousePressEvent(QMouseEvent *event)
     if (groupId < 0)
         return;
     if (iconRect(groupId).contains(position)) {
-        const bool open = !m_openStates.value(groupId);
-        m_openStates.insert(groupId, open);
-        StateStore().setColorVistralGroupOpenState(currentCollection(), groupId, open);
-        layoutContent();
-        // The content keeps its size while all groups fit; repaint all the same.
-        update();
+        toggleGroup(groupId);
         return;
     }
     const DB::ColorVistralEntry *e = entryAt(groupId, position);
@@ -362,11 +363,39 @@ std::vector<std::pair<QRect, std::pair<qint64, qint64>>> ColorVistralViewport::c
 
 QRect ColorVistralViewport::keyboardChipRect() const
 {
+    return chipRect(m_keyboardChip.first, m_keyboardChip.second);
+}
+
+QRect ColorVistralViewport::chipRect(qint64 groupId, qint64 entryId) const
+{
     for (const auto &[rect, ids] : chipsInOrder()) {
-        if (ids == m_keyboardChip)
+        if (ids == std::make_pair(groupId, entryId))
             return rect;
     }
     return QRect();
+}
+
+std::vector<std::pair<qint64, qint64>> ColorVistralViewport::readingOrder() const
+{
+    const auto chips = chipsInOrder();
+    auto chip = chips.cbegin();
+    std::vector<std::pair<qint64, qint64>> order;
+    for (const auto &[groupRect, groupId] : m_groupRects) {
+        order.emplace_back(groupId, -1);
+        for (; chip != chips.cend() && chip->second.first == groupId; ++chip)
+            order.push_back(chip->second);
+    }
+    return order;
+}
+
+void ColorVistralViewport::toggleGroup(qint64 groupId)
+{
+    const bool open = !m_openStates.value(groupId);
+    m_openStates.insert(groupId, open);
+    StateStore().setColorVistralGroupOpenState(currentCollection(), groupId, open);
+    layoutContent();
+    // The content keeps its size while all groups fit; repaint all the same.
+    update();
 }
 
 const DB::ColorVistralEntry *ColorVistralViewport::keyboardEntry() const
@@ -390,6 +419,9 @@ bool ColorVistralViewport::moveKeyboardChip(int key)
         return false;
     m_keyboardChip = chips.at(size_t(next)).second;
     update();
+    const auto order = readingOrder();
+    AccessiblePaintedWidget::notifyFocus(
+        this, int(std::find(order.cbegin(), order.cend(), m_keyboardChip) - order.cbegin()));
     return true;
 }
 

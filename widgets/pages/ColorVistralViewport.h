@@ -50,6 +50,17 @@ public:
     // its group is closed.
     QRect keyboardChipRect() const;
     const DB::ColorVistralEntry *keyboardEntry() const;
+    std::pair<qint64, qint64> keyboardChip() const { return m_keyboardChip; }
+
+    const DB::ColorVistralGroup *group(qint64 groupId) const;
+    const DB::ColorVistralEntry *entry(qint64 groupId, qint64 entryId) const;
+    // Where the chip of a group's entry stands; null while its group is closed.
+    QRect chipRect(qint64 groupId, qint64 entryId) const;
+    // What assistive technology reads, in reading order: each group (entry id -1), followed by
+    // the entries of its chips.
+    std::vector<std::pair<qint64, qint64>> readingOrder() const;
+    // What a click on a group's icon does: opens or closes the group and stores its state.
+    void toggleGroup(qint64 groupId);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -59,8 +70,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    const DB::ColorVistralGroup *group(qint64 groupId) const;
-    const DB::ColorVistralEntry *entry(qint64 groupId, qint64 entryId) const;
     // The first group whose rectangle holds `position`, or -1.
     qint64 groupAt(const QPoint &position) const;
     // The entry of the group's chip under `position`, or null.
@@ -89,6 +98,8 @@ private:
     // Group and entry id of the chip the arrow keys went to; entry -1 before the first key.
     std::pair<qint64, qint64> m_keyboardChip {-1, -1};
     bool m_keyboardMarkShown = false;
+    // The reading order as assistive technology was last told it.
+    std::vector<std::pair<qint64, qint64>> m_spokenOrder;
 };
 
 } // namespace Corvane

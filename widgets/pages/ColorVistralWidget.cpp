@@ -68,7 +68,7 @@ bool ColorVistralWidget::event(QEvent *event)
 void ColorVistralWidget::keyPressEvent(QKeyEvent *event)
 {
     if (isInsertChipKey(*event)) {
-        insertKeyboardChip();
+        insertChipOf(m_content->keyboardEntry());
         return;
     }
     if (arrowKeyStep(*event) != 0 && m_content->moveKeyboardChip(event->key())) {
@@ -81,9 +81,8 @@ void ColorVistralWidget::keyPressEvent(QKeyEvent *event)
 }
 
 // A trend colour names the chip it stands for; one without such a chip gives none.
-void ColorVistralWidget::insertKeyboardChip()
+void ColorVistralWidget::insertChipOf(const DB::ColorVistralEntry *entry)
 {
-    const DB::ColorVistralEntry *entry = m_content->keyboardEntry();
     if (!entry)
         return;
     const QUuid collection = StateStore().uuidOfLastUsedCollection();

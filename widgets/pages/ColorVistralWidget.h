@@ -8,7 +8,8 @@ namespace Corvane {
 
 namespace DB {
 class ColorEntry;
-}
+class ColorVistralEntry;
+} // namespace DB
 
 class ColorVistralViewport;
 
@@ -29,6 +30,8 @@ public:
     std::optional<ChipRef> keyboardChipRef() const override;
     // Sets the background and lays the content out; run whenever the page is shown.
     void updateLayout();
+    // What Insert does for a trend colour: asks for the chip it stands for in My Palette.
+    void insertChipOf(const DB::ColorVistralEntry *entry);
 
 public slots:
     void selectedCollectionChanged(const QUuid &collectionId);
@@ -43,8 +46,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void insertKeyboardChip();
-
     ColorVistralViewport *m_content = nullptr;
 };
 

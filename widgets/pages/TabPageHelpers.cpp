@@ -1,6 +1,8 @@
 #include "TabPageHelpers.h"
 
+#include "AccessiblePaintedWidget.h"
 #include "CardQueries.h"
+#include "ChipStrip.h"
 #include "MainBackground.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
@@ -124,6 +126,18 @@ void setUpScrollingPage(QScrollArea *page, QWidget *content)
     auto *scrollBarStyle = new VeltraCustomStyle;
     scrollBarStyle->setParent(page);
     page->verticalScrollBar()->setStyle(scrollBarStyle);
+}
+
+bool notifyChipsChanged(QWidget *page, const ChipStrip &chips, std::vector<qint64> &spoken)
+{
+    std::vector<qint64> shown;
+    for (const StripChip &chip : chips)
+        shown.push_back(chip.rowId);
+    if (shown == spoken)
+        return false;
+    spoken = shown;
+    AccessiblePaintedWidget::notifyItemsChanged(page);
+    return true;
 }
 
 } // namespace Corvane

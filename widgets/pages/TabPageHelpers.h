@@ -17,6 +17,8 @@ class QWidget;
 
 namespace Corvane {
 
+class ChipStrip;
+
 // Small pieces the tab pages share.
 
 // Chip number `rowIndex` (1-based, in row order) of `page`; false when there is none.
@@ -50,5 +52,9 @@ int chipAfterArrowKey(const std::vector<QRect> &chips, int current, int key);
 // True for a page that was hidden with hide(): the main widget hides the pages not on show
 // and lays a page out again when it shows it, so a hidden page can skip that work.
 bool hiddenByOwner(const QWidget *page);
+
+// Tells assistive technology that the chips of `page` changed when their rows differ from
+// `spoken`, the rows it was last told, which then become `chips`' rows. True when it told.
+bool notifyChipsChanged(QWidget *page, const ChipStrip &chips, std::vector<qint64> &spoken);
 
 } // namespace Corvane

@@ -1,5 +1,6 @@
 #include "TexturesViewport.h"
 
+#include "AccessiblePaintedWidget.h"
 #include "CardQueries.h"
 #include "CollectionSettings.h"
 #include "InterfaceFonts.h"
@@ -105,6 +106,13 @@ void TexturesViewport::layoutContent()
     }
 
     m_layingOut = false;
+    std::vector<qint64> spoken {m_chosenTexture};
+    for (const auto &[tile, entry] : m_tileRects)
+        spoken.push_back(entry.textureId);
+    if (spoken != m_spokenTiles) {
+        m_spokenTiles = spoken;
+        AccessiblePaintedWidget::notifyItemsChanged(this);
+    }
 }
 
 QColor TexturesViewport::chipColor(const QUuid &collection)

@@ -63,6 +63,8 @@ private:
     bool m_layingOut = false;
     qint64 m_chosenTexture = -1;
     QRect m_chosenRect;
+    // The chosen texture and the tiles' textures as assistive technology was last told them.
+    std::vector<qint64> m_spokenTiles;
 };
 
 } // namespace Corvane

@@ -7,12 +7,12 @@
 #include "ColorSchemerWidget.h"
 #include "ColorVistralViewport.h"
 #include "ColorVistralWidget.h"
-#include "ImageBytes.h"
 #include "InterfaceFonts.h"
 #include "MainWidget.h"
 #include "ProductsWidget.h"
 #include "StateStore.h"
 #include "TestMain.h"
+#include "TextureRows.h"
 #include "TexturesViewport.h"
 #include "TexturesWidget.h"
 
@@ -139,17 +139,7 @@ void TabPagesTest::addSchemeRow(qint64 collectionId, qint64 chipId, int scheme, 
 
 void TabPagesTest::addTexture(qint64 pageId, const QString &name) const
 {
-    const qint64 texture = m_deck->fixture.insert(
-        kDeck, QStringLiteral("TEXTURE"),
-        {{QStringLiteral("COLLECTION_ID"), kNormalId},
-         {QStringLiteral("NAME"), name},
-         {QStringLiteral("IMAGE"), Test::pngBytes(QSize(148, 96), Qt::white)},
-         {QStringLiteral("BASE_ALPHA"), 0.5}});
-    m_deck->fixture.insert(kDeck, QStringLiteral("TEXTURE_MAP"),
-                           {{QStringLiteral("TEXTURE_ID"), texture},
-                            {QStringLiteral("PAGE_ID"), pageId},
-                            {QStringLiteral("ALPHA"), 1.0},
-                            {QStringLiteral("NAME"), name}});
+    Test::addTextureRow(m_deck->fixture, kNormalId, pageId, name);
 }
 
 // Buttons, captions and the chip area of a 226-pixel schemer with 44 x 44 images and a

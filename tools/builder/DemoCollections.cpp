@@ -173,6 +173,8 @@ const Text kTexts[] = {
     // What a screen reader says of the browsing widgets.
     // What a screen reader says of the tab pages and My Palette.
     // What a screen reader says of the dialogs and popups.
+    {"accessible.loupe.nocolor", "No colour under the pointer", "Ingen farge under pekeren"},
+    {"accessible.capture.nochip", "No chip selected", "Ingen farge valgt"},
 };
 
 // The texts and the help page in the collection's language; the help pages lie next to the

@@ -12,7 +12,9 @@ pick_for_client.rb through the accessible tree alone.
 Run inside a D-Bus session of its own with an X display and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 (accessibility_client_test.sh does so). Every wait has a time limit; the whole run is bounded.
 
-  accessibility_client.py HALVORN_SO HALVORN_CLI
+  accessibility_client.py [--require-chip-steps] HALVORN_SO HALVORN_CLI
+
+With --require-chip-steps, a card roller without such an item fails the run.
 """
 
 import json
@@ -148,8 +150,18 @@ def wait_for(what, find, limit):
     raise Failure(f"{what} did not appear within {limit} s")
 
 
+def fresh(app):
+    """`app`, its cached children and states dropped, so that a window that closed or opened
+    since the last look is seen as it is now."""
+    try:
+        app.clear_cache()
+    except Exception:
+        pass
+    return app
+
+
 def shown_button(app, text):
-    for node in walk(app):
+    for node in walk(fresh(app)):
         if role_of(node) == pyatspi.ROLE_PUSH_BUTTON and name_of(node) == text and is_showing(node):
             return node
     return None
@@ -158,12 +170,15 @@ def shown_button(app, text):
 def current_chip(app):
     """The card roller's current chip: a selected list item named by a chip code that can be
     put into My Palette."""
-    for node in walk(app):
+    for node in walk(fresh(app)):
         if role_of(node) != pyatspi.ROLE_LIST_ITEM or not CHIP_CODE.match(name_of(node)):
             continue
         state = state_of(node)
-        if state is not None and state.contains(pyatspi.STATE_SELECTED) and (
-            ADD_TO_PALETTE in action_names(node)
+        if (
+            state is not None
+            and state.contains(pyatspi.STATE_SELECTED)
+            and state.contains(pyatspi.STATE_SHOWING)
+            and ADD_TO_PALETTE in action_names(node)
         ):
             return node
     return None
@@ -202,11 +217,12 @@ class Picks:
                     return result
 
     def application(self):
-        return wait_for(
-            "the picking process on the accessibility bus",
-            lambda: application_of(self.process.pid),
-            APPEAR_LIMIT,
-        )
+        def found():
+            if self.process.poll() is not None:
+                raise Failure(f"the picking process ended early (exit {self.process.poll()})")
+            return application_of(self.process.pid)
+
+        return wait_for("the picking process on the accessibility bus", found, APPEAR_LIMIT)
 
     def stop(self):
         if self.process.poll() is None:
@@ -217,39 +233,56 @@ class Picks:
         self.process.wait(timeout=5)
 
 
+def press_button(app, text):
+    """Presses the shown button `text` through its action; a button that goes away under the
+    press (the last pick's window closing) is looked for again."""
+
+    def pressed():
+        button = shown_button(app, text)
+        if button is None:
+            return None
+        try:
+            do_action(button, PRESS)
+        except Exception as error:
+            print(f"pressing {text!r} again: {error}")
+            return None
+        return True
+
+    wait_for(f"the picker's {text} button", pressed, APPEAR_LIMIT)
+
+
 def cancel_pick(picks, app, pick):
-    cancel = wait_for("the picker's Cancel button", lambda: shown_button(app, "Cancel"), APPEAR_LIMIT)
-    do_action(cancel, PRESS)
+    press_button(app, "Cancel")
     result = picks.result(pick)
     if result["picked"] is not False:
         raise Failure(f"Cancel through AT-SPI: PickColor returned {result}")
     print(f"pick {pick}: Cancel pressed through AT-SPI, PickColor returned false")
 
 
-def select_current_chip(picks, app, pick):
-    """True when the chip steps ran; False when the card roller offers no chip item."""
+def select_current_chip(picks, app, pick, required):
+    """Puts the card roller's current chip into My Palette and selects it; where the card
+    roller offers no chip item, fails when `required`, else cancels the pick."""
     wait_for("the picker's Select button", lambda: shown_button(app, "Select"), APPEAR_LIMIT)
     chip = current_chip(app)
     if chip is None:
-        print(
-            "chip steps not run: the card roller exposes no selected chip item with the "
-            f"{ADD_TO_PALETTE!r} action; the pick is cancelled instead"
-        )
+        missing = f"the card roller exposes no selected chip item with the {ADD_TO_PALETTE!r} action"
+        if required:
+            raise Failure(missing)
+        print(f"chip steps not run: {missing}; the pick is cancelled instead")
         cancel_pick(picks, app, pick)
-        return False
+        return
     spoken = name_of(chip)
     code = CHIP_CODE.match(spoken).group(1)
     print(f"pick {pick}: the card roller's current chip is {spoken!r}")
+    # Select with My Palette empty picks nothing: a chip picked proves the action worked.
     do_action(chip, ADD_TO_PALETTE)
-    select = wait_for("the picker's Select button", lambda: shown_button(app, "Select"), 5)
-    do_action(select, PRESS)
+    press_button(app, "Select")
     result = picks.result(pick)
     if result["picked"] is not True or not result["names"]:
         raise Failure(f"Select through AT-SPI after {ADD_TO_PALETTE}: PickColor returned {result}")
     if not any(code in name for name in result["names"]):
         raise Failure(f"the colours picked {result['names']} are not the chip {spoken!r}")
     print(f"pick {pick}: Select pressed through AT-SPI, PickColor returned {result['names']}")
-    return True
 
 
 def on_time_up(signum, frame):
@@ -257,16 +290,19 @@ def on_time_up(signum, frame):
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: accessibility_client.py HALVORN_SO HALVORN_CLI")
+    arguments = sys.argv[1:]
+    required = "--require-chip-steps" in arguments
+    arguments = [argument for argument in arguments if argument != "--require-chip-steps"]
+    if len(arguments) != 2:
+        sys.exit("usage: accessibility_client.py [--require-chip-steps] HALVORN_SO HALVORN_CLI")
     signal.signal(signal.SIGALRM, on_time_up)
     signal.alarm(RUN_LIMIT)
     set_call_limit()
-    picks = Picks(sys.argv[1], sys.argv[2])
+    picks = Picks(*arguments)
     try:
         app = picks.application()
         cancel_pick(picks, app, 1)
-        select_current_chip(picks, app, 2)
+        select_current_chip(picks, app, 2, required)
     except Failure as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# accessibility_client_test.sh HALVORN_SO HALVORN_CLI
+# accessibility_client_test.sh [--require-chip-steps] HALVORN_SO HALVORN_CLI
 # Runs accessibility_client.py in a D-Bus session of its own, in which the AT-SPI bus and its
 # registry start on demand and the picker always speaks to them. Needs an X display (the test
 # run provides Xvfb); says it was skipped where the display, D-Bus, the AT-SPI core or pyatspi

@@ -83,11 +83,17 @@ def walk(root):
                 stack.append((child, depth + 1))
 
 
-def state_of(node):
+def ask(question, answer_when_gone):
+    """What `question` returns, or `answer_when_gone` where the object no longer answers (a
+    window closing under the walk)."""
     try:
-        return node.getState()
+        return question()
     except Exception:
-        return None
+        return answer_when_gone
+
+
+def state_of(node):
+    return ask(node.getState, None)
 
 
 def is_showing(node):
@@ -96,17 +102,11 @@ def is_showing(node):
 
 
 def role_of(node):
-    try:
-        return node.getRole()
-    except Exception:
-        return None
+    return ask(node.getRole, None)
 
 
 def name_of(node):
-    try:
-        return node.name or ""
-    except Exception:
-        return ""
+    return ask(lambda: node.name or "", "")
 
 
 def action_names(node):

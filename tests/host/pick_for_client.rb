@@ -6,12 +6,7 @@
 require "json"
 require_relative "pick_driver"
 
-so, cli = ARGV
-abort "usage: pick_for_client.rb HALVORN_SO HALVORN_CLI" unless so && cli
-prepare_demo_environment(cli, "pick_for_client.rb")
-require_relative "host_window"
-require File.expand_path(so)
-abort "pick_for_client.rb: the Halvorn module did not start" unless defined?(Halvorn)
+start_halvorn(ARGV, "pick_for_client.rb")
 
 $stdout.sync = true
 2.times do |pick|

@@ -34,6 +34,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 RUN_LIMIT = 55
 APPEAR_LIMIT = 25
 RESULT_LIMIT = 10
+# Seconds the card roller's chips may take to appear once the picker is shown.
+CHIP_LIMIT = 3
 # Milliseconds an AT-SPI call may take before it fails instead of waiting on.
 CALL_LIMIT_MS = 3000
 # How deep the walk goes and how many objects it looks at: the picker's tree is far smaller.
@@ -188,8 +190,12 @@ class Picks:
     """The Ruby process that picks, and the lines it prints after each pick."""
 
     def __init__(self, halvorn_so, halvorn_cli):
+        environment = dict(os.environ)
+        if environment.get("TESSARY_HOST_PRELOAD"):
+            environment["LD_PRELOAD"] = environment["TESSARY_HOST_PRELOAD"]
         self.process = subprocess.Popen(
             ["ruby", os.path.join(HERE, "pick_for_client.rb"), halvorn_so, halvorn_cli],
+            env=environment,
             stdout=subprocess.PIPE,
             text=True,
             start_new_session=True,
@@ -263,9 +269,14 @@ def select_current_chip(picks, app, pick, required):
     """Puts the card roller's current chip into My Palette and selects it; where the card
     roller offers no chip item, fails when `required`, else cancels the pick."""
     wait_for("the picker's Select button", lambda: shown_button(app, "Select"), APPEAR_LIMIT)
-    chip = current_chip(app)
+    try:
+        chip = wait_for("the card roller's current chip", lambda: current_chip(app), CHIP_LIMIT)
+    except Failure:
+        chip = None
     if chip is None:
-        missing = f"the card roller exposes no selected chip item with the {ADD_TO_PALETTE!r} action"
+        missing = (
+            f"the card roller exposes no selected chip item with the {ADD_TO_PALETTE!r} action"
+        )
         if required:
             raise Failure(missing)
         print(f"chip steps not run: {missing}; the pick is cancelled instead")

@@ -33,4 +33,9 @@ done
 [ -n "$python" ] || skip "pyatspi is missing (package python3-pyatspi)"
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-exec timeout --kill-after=5 80 dbus-run-session -- "$python" "$(dirname "$0")/accessibility_client.py" "$@"
+# A sanitizer runtime preloaded for the extension goes to the Ruby host alone, not to D-Bus,
+# the AT-SPI services or Python.
+export TESSARY_HOST_PRELOAD=${LD_PRELOAD:-}
+unset LD_PRELOAD
+exec timeout --kill-after=5 80 \
+    dbus-run-session -- "$python" "$(dirname "$0")/accessibility_client.py" "$@"

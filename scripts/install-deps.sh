@@ -5,10 +5,11 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6sql6-sqlite
     libxml2-dev libsqlite3-dev ruby ruby-dev
     libx11-dev libxcb1-dev
     sqlite3 xvfb xdotool x11-utils
+    dbus at-spi2-core python3-pyatspi
     fonts-liberation2 fonts-dejavu-core
 )
 

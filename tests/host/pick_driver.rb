@@ -28,6 +28,17 @@ def escape_until_closed(position_file = File::NULL)
   ["bash", "-c", "while bash \"$0\" 800 600 \"$1\"; do sleep 1; done", PRESS_ESCAPE, position_file]
 end
 
+# Loads the extension as a host does, next to a host main window, in the demo environment;
+# `arguments` are the script's: HALVORN_SO HALVORN_CLI. Needs an X server.
+def start_halvorn(arguments, script)
+  so, cli = arguments
+  abort "usage: #{script} HALVORN_SO HALVORN_CLI" unless so && cli
+  prepare_demo_environment(cli, script)
+  require_relative "host_window"
+  require File.expand_path(so)
+  abort "#{script}: the Halvorn module did not start" unless defined?(Halvorn)
+end
+
 # Calls Halvorn.PickColor(initial) while `command` drives the picker window; returns
 # PickColor's value and the seconds the pick took.
 def drive_pick(initial, command)

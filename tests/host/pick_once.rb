@@ -7,12 +7,7 @@
 
 require_relative "pick_driver"
 
-so, cli = ARGV
-abort "usage: pick_once.rb HALVORN_SO HALVORN_CLI" unless so && cli
-prepare_demo_environment(cli, "pick_once.rb")
-require_relative "host_window"
-require File.expand_path(so)
-abort "pick_once.rb: the Halvorn module did not start" unless defined?(Halvorn)
+start_halvorn(ARGV, "pick_once.rb")
 
 # The card roller's current chip and My Palette's first cell of the 800 x 600 picker.
 CURRENT_CHIP_TO_FIRST_CELL = "116,342:292,388"

@@ -21,8 +21,10 @@ for attempt in $(seq $((${TESSARY_WINDOW_WAIT:-15} * 10))); do
                     sleep 0.3
                 fi
             done
-            # The key release may reach a window that has closed already.
+            # The key release may reach a window that has closed already, which leaves Escape
+            # held down: the X server's auto-repeat would close the next picker at once.
             xdotool key --window "$id" Escape 2>/dev/null
+            xdotool keyup Escape 2>/dev/null
             exit 0
         fi
     done

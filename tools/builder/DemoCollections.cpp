@@ -193,6 +193,8 @@ const Text kTexts[] = {
     {"accessible.select.disabled", "Put a colour into My Palette to select it",
      "Legg en farge i Min palett for å velge den"},
     // What a screen reader says of the dialogs and popups.
+    {"accessible.loupe.nocolor", "No colour under the pointer", "Ingen farge under pekeren"},
+    {"accessible.capture.nochip", "No chip selected", "Ingen farge valgt"},
 };
 
 // The texts and the help page in the collection's language; the help pages lie next to the

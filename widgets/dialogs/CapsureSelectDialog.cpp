@@ -9,6 +9,7 @@
 #include "TaskButton.h"
 #include "ThemeResources.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QMap>
@@ -129,6 +130,11 @@ void CapsureSelectDialog::itemSelectionChanged(int itemIndex)
     m_swatch->setStyleSheet(
         kSwatchStyle.arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha()));
     m_okButton->setEnabled(itemIndex >= 0);
+    // Assistive technology names the swatch by its chip.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(m_swatch, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void CapsureSelectDialog::okBtnClicked()

@@ -1,5 +1,6 @@
 #include "CollectionMatchesPopup.h"
 
+#include "AccessiblePaintedWidget.h"
 #include "ChipDrag.h"
 #include "ChipPainter.h"
 #include "CollectionMatches.h"
@@ -217,8 +218,7 @@ void CollectionMatchesPopup::paintRow(QPainter &painter, int row) const
         painter.drawRect(swatch.adjusted(0, 0, -1, -1));
         painter.setPen(kCaptionGrey);
         painter.drawText(lower, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         metrics.elidedText(text(kUnreadableKey, kUnreadableEnglish),
-                                            Qt::ElideRight, lower.width()));
+                         metrics.elidedText(unreadableText(), Qt::ElideRight, lower.width()));
         return;
     }
     paintSwatch(painter, swatch, match.chip.color(), SwatchEdge::Double);
@@ -250,11 +250,19 @@ void CollectionMatchesPopup::setCurrentRow(int row)
     if (row == m_currentRow)
         return;
     m_currentRow = row;
+    AccessiblePaintedWidget::notifyFocus(this, row);
     update();
+}
+
+QString CollectionMatchesPopup::unreadableText()
+{
+    return text(kUnreadableKey, kUnreadableEnglish);
 }
 
 void CollectionMatchesPopup::choose(int row)
 {
+    if (row < 0 || row >= m_rows.size() || !m_rows.at(row).found)
+        return;
     const Row &match = m_rows.at(row);
     close();
     emit chipChosen(match.collection, match.chip);

@@ -60,6 +60,13 @@ public:
     // The row's difference as shown ("ΔE 1.23") and the word for its nearness.
     QString differenceText(int row) const;
     QString nearnessText(int row) const;
+    // What stands in place of the rows when there are none, and in a row whose collection's
+    // colours cannot be read.
+    QString emptyText() const { return m_emptyText; }
+    static QString unreadableText();
+    // What a click on `row` does: closes the popup and goes to its chip; nothing for a row
+    // without a chip.
+    void choose(int row);
     // The colour of a difference of `rank` among `ranks`: a match, between, far.
     static QColor nearnessColor(int rank, int ranks);
     // The rows of the matches in the order given.
@@ -81,7 +88,6 @@ private:
     int rowAt(const QPoint &position) const;
     void paintRow(QPainter &painter, int row) const;
     void setCurrentRow(int row);
-    void choose(int row);
 
     QVector<Row> m_rows;
     Layout m_layout;

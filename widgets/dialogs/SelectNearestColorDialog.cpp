@@ -1,5 +1,6 @@
 #include "SelectNearestColorDialog.h"
 
+#include "AccessiblePaintedWidget.h"
 #include "ChipPainter.h"
 #include "CollectionSettings.h"
 #include "ColorMath.h"
@@ -205,8 +206,17 @@ void SelectNearestColorDialog::mousePressEvent(QMouseEvent *event)
 
 void SelectNearestColorDialog::choose(int index)
 {
+    if (index < 0 || index >= m_swatches.size())
+        return;
     m_chosenChip = m_chips.at(index);
     accept();
+}
+
+// The dialog stays open: the chip goes into My Palette, the choice is still to make.
+void SelectNearestColorDialog::insertIntoPalette(int index)
+{
+    if (index >= 0 && index < m_swatches.size())
+        emit insertChipInteractively(StateStore().uuidOfLastUsedCollection(), m_chips.at(index));
 }
 
 void SelectNearestColorDialog::keyPressEvent(QKeyEvent *event)
@@ -217,10 +227,7 @@ void SelectNearestColorDialog::keyPressEvent(QKeyEvent *event)
         = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
     const bool confirm = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
     if (isInsertChipKey(*event)) {
-        // The dialog stays open: the chip goes into My Palette, the choice is still to make.
-        if (m_keyboardSwatch >= 0)
-            emit insertChipInteractively(StateStore().uuidOfLastUsedCollection(),
-                                         m_chips.at(m_keyboardSwatch));
+        insertIntoPalette(m_keyboardSwatch);
         return;
     }
     if (plain && arrow && !m_swatches.isEmpty())
@@ -247,7 +254,10 @@ void SelectNearestColorDialog::moveKeyboardSwatch(int key)
         next -= kColumns;
     else if (key == Qt::Key_Down && next + kColumns < count)
         next += kColumns;
-    m_keyboardSwatch = next;
+    if (next != m_keyboardSwatch) {
+        m_keyboardSwatch = next;
+        AccessiblePaintedWidget::notifyFocus(this, next);
+    }
     update();
 }
 

@@ -47,6 +47,11 @@ public:
     int keyboardSwatch() const { return m_keyboardSwatch; }
     QLabel *hintLabel() const { return m_hintLabel; }
 
+    // What a click on swatch `index` does: accepts the dialog with its chip.
+    void choose(int index);
+    // What Insert does on swatch `index`: its chip is to go into My Palette.
+    void insertIntoPalette(int index);
+
 signals:
     // Insert or Ctrl+Return on the framed swatch: its chip is to go into My Palette.
     void insertChipInteractively(const QUuid &collection, const DB::ColorEntry &chip);
@@ -62,7 +67,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void choose(int index);
     // Moves the keyboard frame by the arrow `key`, within the swatches' grid.
     void moveKeyboardSwatch(int key);
     QColor m_referenceColor;

@@ -4,6 +4,7 @@
 #include "InterfaceFonts.h"
 #include "PickerColors.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
@@ -85,6 +86,7 @@ QRect LoupeWidget::cellRect(int column, int row) const
 void LoupeWidget::setSample(const QImage &pixels, const ChipMatch &nearest)
 {
     m_pixels = pixels;
+    const QStringList before {m_colorText, m_chipText, m_deltaEText};
     // A pixel that could not be read (transparent) names no colour.
     const QColor middle = pixels.isNull() ? QColor() : pixels.pixelColor(kCentre, kCentre);
     m_color = middle.alpha() == 255 ? middle : QColor();
@@ -98,6 +100,11 @@ void LoupeWidget::setSample(const QImage &pixels, const ChipMatch &nearest)
         m_chipColor = QColor();
         m_chipText.clear();
         m_deltaEText.clear();
+    }
+    // Assistive technology hears the loupe's texts as its name.
+    if (QAccessible::isActive() && before != QStringList {m_colorText, m_chipText, m_deltaEText}) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
     }
     update();
 }

@@ -1,6 +1,7 @@
 #include "BrowsingAccessibleTest.h"
 
 #include "AccessibleActions.h"
+#include "AccessibleEvents.h"
 #include "AccessibleFactories.h"
 #include "CardRollerWidget.h"
 #include "CollectionSelectWidget.h"
@@ -17,11 +18,11 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 using namespace Corvane;
+using Corvane::Test::recordAccessibleEvents;
+using Corvane::Test::SentEvent;
+using Corvane::Test::sentEvents;
 using Corvane::Test::WidgetDeck;
 
 namespace {
@@ -85,28 +86,6 @@ QString storedChoice(const QString &name, const QUuid &collection)
     return QStringLiteral("tab %1").arg(store.tabPageIndex(collection));
 }
 
-// Offscreen, no assistive technology turns accessibility on: the platform's switch does.
-void setAccessibilityActive(bool active)
-{
-    if (QPlatformAccessibility *platform
-        = QGuiApplicationPrivate::platformIntegration()->accessibility())
-        platform->setActive(active);
-}
-
-struct Recorded
-{
-    QObject *object;
-    QAccessible::Event type;
-    int child;
-};
-
-QList<Recorded> recorded;
-
-void record(QAccessibleEvent *event)
-{
-    recorded.append({event->object(), event->type(), event->child()});
-}
-
 } // namespace
 
 // Texts the collections hold for a screen reader: Duvalin speaks Norwegian.
@@ -129,9 +108,7 @@ void BrowsingAccessibleTest::initTestCase()
 
 void BrowsingAccessibleTest::cleanup()
 {
-    QAccessible::installUpdateHandler(nullptr);
-    setAccessibilityActive(false);
-    recorded.clear();
+    recordAccessibleEvents(false);
 }
 
 void BrowsingAccessibleTest::items_data()
@@ -336,11 +313,10 @@ void BrowsingAccessibleTest::events()
     QWidget *focus = key != 0 ? shown : static_cast<QWidget *>(main.searchWidget()->lineEdit());
     focus->setFocus();
     QVERIFY(focus->hasFocus());
-    setAccessibilityActive(true);
+    recordAccessibleEvents(true);
     QVERIFY(QAccessible::isActive());
-    QAccessible::installUpdateHandler(record);
     shown->repaint();
-    recorded.clear();
+    sentEvents().clear();
 
     if (key != 0)
         QTest::keyClick(shown, Qt::Key(key));
@@ -350,7 +326,7 @@ void BrowsingAccessibleTest::events()
     QList<int> focusEvents;
     QList<int> selectionEvents;
     bool nameChanged = false;
-    for (const Recorded &event : std::as_const(recorded)) {
+    for (const SentEvent &event : std::as_const(sentEvents())) {
         if (event.object != shown)
             continue;
         if (event.type == QAccessible::Focus)
@@ -365,9 +341,9 @@ void BrowsingAccessibleTest::events()
     QCOMPARE(nameChanged, relaid);
 
     // Painting again without a change says nothing.
-    recorded.clear();
+    sentEvents().clear();
     shown->repaint();
-    QVERIFY(recorded.isEmpty());
+    QVERIFY(sentEvents().isEmpty());
 }
 
 // The bar is named after the collection on show; its image buttons say what they do.

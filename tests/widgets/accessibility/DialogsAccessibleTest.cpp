@@ -1,6 +1,7 @@
 #include "DialogsAccessibleTest.h"
 
 #include "AccessibleActions.h"
+#include "AccessibleEvents.h"
 #include "AccessibleFactories.h"
 #include "CapsureSelectDialog.h"
 #include "CollectionMatchesPopup.h"
@@ -17,11 +18,11 @@
 #include <QMetaEnum>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 using namespace Corvane;
+using Corvane::Test::recordAccessibleEvents;
+using Corvane::Test::SentEvent;
+using Corvane::Test::sentEvents;
 using Corvane::Test::WidgetDeck;
 
 Q_DECLARE_METATYPE(Corvane::DB::ColorEntry)
@@ -64,32 +65,18 @@ QVector<DB::ColorEntry> nearestChips(int count)
     return chips;
 }
 
-// The events assistive technology was sent, as "<event> <child>" per object.
-QList<std::pair<const QObject *, QString>> g_events;
-
-void recordEvent(QAccessibleEvent *event)
-{
-    const char *type = QMetaEnum::fromType<QAccessible::Event>().valueToKey(event->type());
-    g_events.append({event->object(), QStringLiteral("%1 %2").arg(type).arg(event->child())});
-}
-
 QStringList eventsOf(const QObject *object, const QString &type)
 {
     QStringList events;
-    for (const auto &[sender, event] : std::as_const(g_events)) {
-        if (sender == object && event.startsWith(type + QLatin1Char(' ')))
+    for (const SentEvent &sent : std::as_const(sentEvents())) {
+        const QString event
+            = QStringLiteral("%1 %2")
+                  .arg(QMetaEnum::fromType<QAccessible::Event>().valueToKey(sent.type))
+                  .arg(sent.child);
+        if (sent.object == object && event.startsWith(type + QLatin1Char(' ')))
             events << event;
     }
     return events;
-}
-
-// Qt sends accessibility events only while an assistive technology listens; the offscreen
-// platform has none, so the test switches its platform accessibility on and off itself.
-void setAccessibilityActive(bool active)
-{
-    if (QPlatformAccessibility *platform
-        = QGuiApplicationPrivate::platformIntegration()->accessibility())
-        platform->setActive(active);
 }
 
 QAccessibleInterface *interfaceOf(QObject *object)
@@ -144,15 +131,13 @@ Subject build(const QString &kind)
 void DialogsAccessibleTest::initTestCase()
 {
     installAccessibleInterfaces();
-    QAccessible::installUpdateHandler(recordEvent);
-    setAccessibilityActive(true);
+    recordAccessibleEvents(true);
     QVERIFY(QAccessible::isActive());
 }
 
 void DialogsAccessibleTest::cleanupTestCase()
 {
-    setAccessibilityActive(false);
-    QAccessible::installUpdateHandler(nullptr);
+    recordAccessibleEvents(false);
 }
 
 void DialogsAccessibleTest::init()
@@ -164,7 +149,7 @@ void DialogsAccessibleTest::init()
     m_deck->fixture.addCollection(kDeckFile, 3, kEmpty.toString(), QStringLiteral("E"),
                                   QStringLiteral("Empty"), 3);
     m_deck->reset();
-    g_events.clear();
+    sentEvents().clear();
 }
 
 void DialogsAccessibleTest::cleanup()
@@ -280,7 +265,7 @@ void DialogsAccessibleTest::nearestKeysMoveTheFocus()
     SelectNearestColorDialog dialog(kReference, nearestChips(6));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    g_events.clear();
+    sentEvents().clear();
     for (int key : keys)
         QTest::keyClick(&dialog, Qt::Key(key));
     QCOMPARE(dialog.keyboardSwatch(), framed);
@@ -358,7 +343,7 @@ void DialogsAccessibleTest::matchesFollowUpAndDown()
     QVERIFY(QTest::qWaitForWindowExposed(popup));
     QAccessibleInterface *interface = interfaceOf(popup);
     QVERIFY(!interface->child(0)->state().selected);
-    g_events.clear();
+    sentEvents().clear();
     QTest::keyClick(popup, Qt::Key_Down);
     QTest::keyClick(popup, Qt::Key_Down); // past the row without a chip: nowhere to go
     QCOMPARE(popup->currentRow(), 0);
@@ -397,7 +382,7 @@ void DialogsAccessibleTest::loupeNameFollowsTheSample()
     LoupeWidget loupe;
     QImage pixels(LoupeWidget::kSamplePixels, LoupeWidget::kSamplePixels, QImage::Format_ARGB32);
     pixels.fill(QColor(18, 52, 86));
-    g_events.clear();
+    sentEvents().clear();
     loupe.setSample(pixels, ChipMatch());
     QCOMPARE(interfaceOf(&loupe)->text(QAccessible::Name), QStringLiteral("#123456"));
     loupe.setSample(pixels, ChipMatch());
@@ -417,7 +402,7 @@ void DialogsAccessibleTest::captureSwatchFollowsTheList()
          chip(2, QStringLiteral("N1-2"), QString(), QColor(0x12, 0x34, 0x56))});
     QAccessibleInterface *swatch = interfaceOf(dialog.swatch());
     QCOMPARE(swatch->text(QAccessible::Name), QStringLiteral("N1-1 Harbour Blue"));
-    g_events.clear();
+    sentEvents().clear();
     dialog.chipList()->setCurrentIndex(1);
     QCOMPARE(swatch->text(QAccessible::Name), QStringLiteral("N1-2 #123456"));
     QCOMPARE(eventsOf(dialog.swatch(), QStringLiteral("NameChanged")),

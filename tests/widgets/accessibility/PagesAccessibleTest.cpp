@@ -1,6 +1,7 @@
 #include "PagesAccessibleTest.h"
 
 #include "AccessibleActions.h"
+#include "AccessibleEvents.h"
 #include "AccessibleFactories.h"
 #include "CollectionSettings.h"
 #include "ColorSchemerDuvalineWidget.h"
@@ -23,9 +24,6 @@
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <algorithm>
 #include <memory>
@@ -35,6 +33,9 @@ using Corvane::Test::clickCell;
 using Corvane::Test::dropChip;
 using Corvane::Test::kPaletteSize;
 using Corvane::Test::normalChip;
+using Corvane::Test::recordAccessibleEvents;
+using Corvane::Test::SentEvent;
+using Corvane::Test::sentEvents;
 using Corvane::Test::WidgetDeck;
 
 namespace {
@@ -43,23 +44,9 @@ const QString kDeck = QStringLiteral("widgets.db");
 constexpr QSize kPageSize(565, 226);
 constexpr qint64 kNormalId = 1;
 
-// The events assistive technology was sent: type and child, per object.
-struct SentEvent
-{
-    QObject *object;
-    QAccessible::Event type;
-    int child;
-};
-QList<SentEvent> sentEvents;
-
-void recordEvent(QAccessibleEvent *event)
-{
-    sentEvents.append({event->object(), event->type(), event->child()});
-}
-
 bool wasSent(QObject *object, QAccessible::Event type, int child)
 {
-    return std::any_of(sentEvents.cbegin(), sentEvents.cend(), [&](const SentEvent &sent) {
+    return std::any_of(sentEvents().cbegin(), sentEvents().cend(), [&](const SentEvent &sent) {
         return sent.object == object && sent.type == type && sent.child == child;
     });
 }
@@ -87,14 +74,6 @@ void showFocused(QWidget &widget)
     QTRY_VERIFY(widget.hasFocus());
 }
 
-// As a screen reader does when it starts and ends listening.
-void setAccessibilityActive(bool active)
-{
-    if (QPlatformAccessibility *platform
-        = QGuiApplicationPrivate::platformIntegration()->accessibility())
-        platform->setActive(active);
-}
-
 } // namespace
 
 // Before any widget is shown: a shown widget may get its interface at once.
@@ -109,15 +88,12 @@ void PagesAccessibleTest::init()
     // Each case builds its own settings: forget those cached from the case before.
     CollectionSettings::setCurrentCollection(QUuid());
     m_deck->reset();
-    sentEvents.clear();
-    QAccessible::installUpdateHandler(recordEvent);
-    setAccessibilityActive(true);
+    recordAccessibleEvents(true);
 }
 
 void PagesAccessibleTest::cleanup()
 {
-    setAccessibilityActive(false);
-    QAccessible::installUpdateHandler(nullptr);
+    recordAccessibleEvents(false);
     m_deck.reset();
 }
 
@@ -223,14 +199,14 @@ void PagesAccessibleTest::paletteFollowsChanges()
     QVERIFY(palette.hasFocus());
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&palette);
 
-    sentEvents.clear();
+    sentEvents().clear();
     QTest::keyClick(&palette, Qt::Key_Right);
     QTest::keyClick(&palette, Qt::Key_Down);
     QVERIFY(wasSent(&palette, QAccessible::Focus, 1));
     QVERIFY(wasSent(&palette, QAccessible::Focus, 7));
     QCOMPARE(table->indexOfChild(table->focusChild()), 7);
 
-    sentEvents.clear();
+    sentEvents().clear();
     dropChip(palette, QPoint(2, 1), normalChip(1, 1));
     QVERIFY(wasSent(&palette, QAccessible::NameChanged, 8));
     QVERIFY(!wasSent(&palette, QAccessible::NameChanged, 9));
@@ -238,7 +214,7 @@ void PagesAccessibleTest::paletteFollowsChanges()
                 ->text(QAccessible::Name)
                 .endsWith(spokenChipName(WidgetDeck::normal, rowIdAt(1, 1))));
 
-    sentEvents.clear();
+    sentEvents().clear();
     clickCell(palette, QPoint(0, 0));
     QAccessibleInterface *cell = table->child(8);
     cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -250,7 +226,7 @@ void PagesAccessibleTest::paletteFollowsChanges()
     QVERIFY(wasSent(&palette, QAccessible::StateChanged, 0));
     QVERIFY(wasSent(&palette, QAccessible::StateChanged, 8));
 
-    sentEvents.clear();
+    sentEvents().clear();
     QTest::keyClick(&palette, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!palette.model().hasChip(QPoint(2, 1)));
     QVERIFY(wasSent(&palette, QAccessible::NameChanged, 8));
@@ -341,13 +317,13 @@ void PagesAccessibleTest::schemerActionsAndEvents()
     page->child(3)->actionInterface()->doAction(addToPaletteAction());
     QCOMPARE(inserted, QList<qint64> {rowIdAt(2, 2)});
 
-    sentEvents.clear();
+    sentEvents().clear();
     QTest::keyClick(&schemer, Qt::Key_Right);
     QVERIFY(wasSent(&schemer, QAccessible::Focus, 2));
     QCOMPARE(page->indexOfChild(page->focusChild()), 2);
     QVERIFY(page->child(2)->state().focused);
 
-    sentEvents.clear();
+    sentEvents().clear();
     StateStore().setSchemeKind(WidgetDeck::normal, Contrast);
     schemer.repaint();
     QVERIFY(wasSent(&schemer, QAccessible::NameChanged, -1));
@@ -428,7 +404,7 @@ void PagesAccessibleTest::contrastProposals()
     page->child(1)->actionInterface()->doAction(addToPaletteAction());
     QCOMPARE(inserted, QList<qint64> {schemer.chips().at(1).rowId});
 
-    sentEvents.clear();
+    sentEvents().clear();
     QTest::keyClick(&schemer, Qt::Key_Right);
     QTest::keyClick(&schemer, Qt::Key_Right);
     QVERIFY(wasSent(&schemer, QAccessible::Focus, 1));
@@ -488,12 +464,12 @@ void PagesAccessibleTest::trendItems()
     content->child(2)->actionInterface()->doAction(addToPaletteAction());
     QCOMPARE(inserted, QList<qint64> {rowIdAt(1, 2)});
 
-    sentEvents.clear();
+    sentEvents().clear();
     QTest::keyClick(&page, Qt::Key_Right);
     QVERIFY(wasSent(page.content(), QAccessible::Focus, 1));
     QVERIFY(content->child(1)->state().focused);
 
-    sentEvents.clear();
+    sentEvents().clear();
     content->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(!page.content()->isGroupOpen(group));
     QVERIFY(!StateStore().colorVistralGroupOpenState(WidgetDeck::normal, group, true));
@@ -527,7 +503,7 @@ void PagesAccessibleTest::textureTiles()
     QCOMPARE(tiles->child(1)->role(), QAccessible::ListItem);
     QVERIFY(!tiles->child(1)->state().selected);
 
-    sentEvents.clear();
+    sentEvents().clear();
     QTest::mouseClick(content, Qt::LeftButton, {}, content->tileRects().at(1).first.center());
     QVERIFY(tiles->child(1)->state().selected);
     QVERIFY(tiles->child(0)->state().invisible);

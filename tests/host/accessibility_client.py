@@ -186,6 +186,35 @@ def current_chip(app):
     return None
 
 
+def code_of(node):
+    match = CHIP_CODE.match(name_of(node))
+    return match.group(1) if match else None
+
+
+def browse_to_another_chip(app, chip):
+    """Goes to another chip of the card, as a listener browsing the card does: that chip's
+    Press action (what a click does), then waits until the card roller reports it as the
+    current chip, and returns it."""
+    parent = ask(lambda: chip.parent, None)
+    siblings = []
+    for index in range(ask(lambda: parent.childCount, 0) if parent is not None else 0):
+        node = ask(lambda: parent.getChildAtIndex(index), None)
+        if node is not None and code_of(node) not in (None, code_of(chip)):
+            if PRESS in action_names(node):
+                siblings.append(node)
+    if not siblings:
+        raise Failure(f"the card of {name_of(chip)!r} offers no other chip to go to")
+    target = siblings[-1]
+    code = code_of(target)
+    do_action(target, PRESS)
+
+    def browsed():
+        current = current_chip(app)
+        return current if current is not None and code_of(current) == code else None
+
+    return wait_for(f"{code} as the card roller's current chip", browsed, CHIP_LIMIT)
+
+
 class Picks:
     """The Ruby process that picks, and the lines it prints after each pick."""
 
@@ -266,8 +295,9 @@ def cancel_pick(picks, app, pick):
 
 
 def select_current_chip(picks, app, pick, required):
-    """Puts the card roller's current chip into My Palette and selects it; where the card
-    roller offers no chip item, fails when `required`, else cancels the pick."""
+    """Browses from the card roller's current chip to another one, puts that into My Palette
+    and selects it; where the card roller offers no chip item, fails when `required`, else
+    cancels the pick."""
     wait_for("the picker's Select button", lambda: shown_button(app, "Select"), APPEAR_LIMIT)
     try:
         chip = wait_for("the card roller's current chip", lambda: current_chip(app), CHIP_LIMIT)
@@ -282,9 +312,11 @@ def select_current_chip(picks, app, pick, required):
         print(f"chip steps not run: {missing}; the pick is cancelled instead")
         cancel_pick(picks, app, pick)
         return
+    print(f"pick {pick}: the card roller's current chip is {name_of(chip)!r}")
+    chip = browse_to_another_chip(app, chip)
     spoken = name_of(chip)
-    code = CHIP_CODE.match(spoken).group(1)
-    print(f"pick {pick}: the card roller's current chip is {spoken!r}")
+    code = code_of(chip)
+    print(f"pick {pick}: browsed to {spoken!r}")
     # Select with My Palette empty picks nothing: a chip picked proves the action worked.
     do_action(chip, ADD_TO_PALETTE)
     press_button(app, "Select")

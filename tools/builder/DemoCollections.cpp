@@ -181,6 +181,8 @@ const Text kTexts[] = {
     {"accessible.tab.bar", "Pages", "Sider"},
     {"accessible.collection.list.button", "Choose a collection", "Velg en kolleksjon"},
     {"accessible.capture.button", "Import the measured colour", "Hent den målte fargen"},
+    {"accessible.roll.backward", "Previous card", "Forrige kort"},
+    {"accessible.roll.forward", "Next card", "Neste kort"},
     // What a screen reader says of the tab pages and My Palette.
     {"accessible.schemes", "Colour schemes", "Fargeskjemaer"},
     {"accessible.trends", "Trend colours", "Trendfarger"},
@@ -192,6 +194,12 @@ const Text kTexts[] = {
     {"accessible.mypalette.back", "Back to My Palette", "Tilbake til Min palett"},
     {"accessible.select.disabled", "Put a colour into My Palette to select it",
      "Legg en farge i Min palett for å velge den"},
+    {"accessible.mypalette.zoom", "Show My Palette large", "Vis Min palett stor"},
+    {"accessible.mypalette.erase", "Erase the selected colours", "Slett de valgte fargene"},
+    {"accessible.mypalette.clear", "Remove every colour from My Palette",
+     "Fjern alle farger fra Min palett"},
+    {"accessible.mypalette.grid", "Show the grid", "Vis rutenettet"},
+    {"accessible.mypalette.background", "Background brightness", "Bakgrunnens lysstyrke"},
     // What a screen reader says of the dialogs and popups.
     {"accessible.loupe.nocolor", "No colour under the pointer", "Ingen farge under pekeren"},
     {"accessible.capture.nochip", "No chip selected", "Ingen farge valgt"},

@@ -100,6 +100,12 @@ void SearchWidget::reload(const QUuid &collection)
     clearMiss();
     m_glassImage = DB::systemThemeImage(kGlassKey, size());
     m_lineEdit->setPlaceholderText(DB::localeString(collection, kPlaceholderKey));
+    // The placeholder is what the box is for; the roll buttons show only arrows.
+    m_lineEdit->setAccessibleName(m_lineEdit->placeholderText());
+    m_backwardButton->setAccessibleName(DB::localeString(
+        collection, QStringLiteral("accessible.roll.backward"), QStringLiteral("Previous card")));
+    m_forwardButton->setAccessibleName(DB::localeString(
+        collection, QStringLiteral("accessible.roll.forward"), QStringLiteral("Next card")));
     // The words of a large collection take a while; they are gathered off this thread, and
     // the completer follows when they are ready. A new future replaces the watched one, so
     // the words of a collection switched away from never arrive; the watcher goes with this

@@ -217,6 +217,13 @@ void MainWidget::labelPaletteButtons(const QUuid &collection)
 {
     m_taskButtons.value(SaveButtonId)->setText(DB::localeString(collection, kSaveLabelKey));
     m_taskButtons.value(LoadButtonId)->setText(DB::localeString(collection, kLoadLabelKey));
+    // The help and about buttons show a sign; assistive technology says what they open.
+    m_taskButtons.value(HelpButtonId)
+        ->setAccessibleName(DB::localeString(collection, QStringLiteral("help.page.caption"),
+                                             QStringLiteral("Help")));
+    if (TaskButton *about = m_taskButtons.value(AboutButtonId))
+        about->setAccessibleName(DB::localeString(collection, QStringLiteral("aboutbox.caption"),
+                                                  QStringLiteral("About Tessary")));
     m_paletteFiles->setCollection(collection);
 }
 

@@ -60,7 +60,6 @@ MyPaletteFullWidget::MyPaletteFullWidget(QWidget *parent) : QWidget(parent)
     const QImage backImage = DB::systemThemeImage(kBackImageKey, kButtonPlaceholder);
     m_backButton = new ImageButton(backImage, backImage, this);
     m_backButton->setFixedSize(backImage.size() + QSize(kButtonPadding, kButtonPadding));
-    nameBackButton();
 
     m_backgroundSlider = new QSlider(Qt::Horizontal, this);
     m_backgroundSlider->setRange(0, kSliderMaximum);
@@ -70,6 +69,7 @@ MyPaletteFullWidget::MyPaletteFullWidget(QWidget *parent) : QWidget(parent)
     if (stored < 0 || stored > kSliderMaximum)
         stored = kDefaultBackground;
     m_backgroundSlider->setValue(stored);
+    nameControls();
 
     m_sliderStyle = new VeltraCustomStyle;
     m_sliderStyle->setParent(this);
@@ -110,15 +110,19 @@ void MyPaletteFullWidget::stepPaletteHistory(bool undo)
 
 void MyPaletteFullWidget::selectedCollectionChanged(const QUuid &)
 {
-    nameBackButton();
+    nameControls();
     update();
 }
 
-// The back button shows only an arrow; assistive technology says where it goes.
-void MyPaletteFullWidget::nameBackButton()
+// The back button shows only an arrow and the slider no words; assistive technology says what
+// they do.
+void MyPaletteFullWidget::nameControls()
 {
     m_backButton->setAccessibleName(spokenText(QStringLiteral("accessible.mypalette.back"),
                                                QStringLiteral("Back to My Palette")));
+    m_backgroundSlider->setAccessibleName(
+        spokenText(QStringLiteral("accessible.mypalette.background"),
+                   QStringLiteral("Background brightness")));
 }
 
 void MyPaletteFullWidget::backClicked()

@@ -68,7 +68,7 @@ private:
     // The 24 chips in their frame.
     void paintCells(QPainter &painter) const;
     void createShortcuts();
-    void nameBackButton();
+    void nameControls();
     // Undoes (or redoes) a change of My Palette and shows the result.
     void stepPaletteHistory(bool undo);
 

@@ -171,6 +171,22 @@ MyPaletteWidget::~MyPaletteWidget()
     disconnect(m_descriptionEdit, nullptr, this, nullptr);
 }
 
+// The buttons show only images, the edit only a placeholder; assistive technology says what
+// they are for.
+void MyPaletteWidget::nameButtons(const QUuid &collection)
+{
+    const auto text = [&collection](const char *key, const char *english) {
+        return DB::localeString(collection, QLatin1String(key), QLatin1String(english));
+    };
+    m_zoomButton->setAccessibleName(text("accessible.mypalette.zoom", "Show My Palette large"));
+    m_eraseButton->setAccessibleName(
+        text("accessible.mypalette.erase", "Erase the selected colours"));
+    m_clearButton->setAccessibleName(
+        text("accessible.mypalette.clear", "Remove every colour from My Palette"));
+    m_gridButton->setAccessibleName(text("accessible.mypalette.grid", "Show the grid"));
+    m_descriptionEdit->setAccessibleName(m_descriptionEdit->placeholderText());
+}
+
 ImageButton *MyPaletteWidget::createButton(const QImage &image)
 {
     auto *button = new ImageButton(image, image, this);
@@ -356,6 +372,7 @@ void MyPaletteWidget::selectedCollectionChanged(const QUuid &collectionId)
 void MyPaletteWidget::restoreFromSettings(const QUuid &collection)
 {
     m_descriptionEdit->setPlaceholderText(DB::localeString(collection, kInstructionsKey));
+    nameButtons(collection);
     m_dropCell = kNoCell;
     m_model.restoreFromStore();
     showDescription();

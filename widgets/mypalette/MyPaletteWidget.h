@@ -111,6 +111,7 @@ protected:
 
 private:
     ImageButton *createButton(const QImage &image);
+    void nameButtons(const QUuid &collection);
     void createShortcuts();
     // Runs `change` and makes it one undo step when it changed the stored contents.
     void changeUndoably(bool withDescription, const std::function<void()> &change);

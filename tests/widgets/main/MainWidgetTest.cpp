@@ -21,6 +21,7 @@
 #include "TaskButton.h"
 #include "TestMain.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -630,6 +631,50 @@ void MainWidgetTest::captureChoice()
     QCOMPARE(switched.count(), 1);
     QCOMPARE(StateStore().uuidOfLastUsedCollection(), WidgetDeck::duvalin);
     QCOMPARE(Navigation::stored(WidgetDeck::duvalin), (Navigation {2, 2, 2, MoodAll, false}));
+}
+
+namespace {
+
+// Every control assistive technology can reach under `node`, shown and without a name, as
+// "role R in <class of the widget>".
+void collectUnnamed(QAccessibleInterface *node, QStringList &unnamed, int depth = 0)
+{
+    static const QList<QAccessible::Role> controls {
+        QAccessible::PushButton,   QAccessible::CheckBox, QAccessible::RadioButton,
+        QAccessible::EditableText, QAccessible::Slider,   QAccessible::PageTab,
+        QAccessible::ListItem,     QAccessible::Cell,     QAccessible::List,
+        QAccessible::Table};
+    if (!node || depth > 20)
+        return;
+    const QAccessible::State state = node->state();
+    if (state.invisible)
+        return;
+    if (controls.contains(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty()) {
+        QAccessibleInterface *owner = node;
+        while (owner && !owner->object())
+            owner = owner->parent();
+        const char *className
+            = owner && owner->object() ? owner->object()->metaObject()->className() : "?";
+        unnamed << QStringLiteral("role %1 in %2").arg(int(node->role())).arg(className);
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        collectUnnamed(node->child(i), unnamed, depth + 1);
+}
+
+} // namespace
+
+// A screen reader names every control a user can reach: no image button, box or item is
+// announced as nothing.
+void MainWidgetTest::everyControlIsNamed()
+{
+    m_deck.reset();
+    MainWidget main(&currentMainWidget);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.grab();
+    QStringList unnamed;
+    collectUnnamed(QAccessible::queryAccessibleInterface(&main), unnamed);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
 }
 
 TESSARY_REGISTER_TEST(MainWidgetTest);

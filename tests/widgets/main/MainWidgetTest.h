@@ -18,6 +18,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void layout();
     void initialState();
+    void everyControlIsNamed();
     void taskButtons();
     void taskButtonRow_data();
     void taskButtonRow();

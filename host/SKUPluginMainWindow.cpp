@@ -5,7 +5,7 @@
 #include "MyPaletteWidget.h"
 #include "PaletteModel.h"
 #include "PickResult.h"
-#include "SpokenNames.h"
+#include "ShownText.h"
 #include "StateStore.h"
 #include "TaskButton.h"
 #include "ThemeResources.h"
@@ -89,8 +89,8 @@ void SKUPluginMainWindow::onMyPaletteChanged()
     QAbstractButton *select = m_mainWidget->taskButton(m_selectButtonId);
     select->setEnabled(!empty);
     select->setAccessibleDescription(
-        empty ? spokenText(kSelectDisabledKey,
-                           QStringLiteral("Put a colour into My Palette to select it"))
+        empty ? shownText(kSelectDisabledKey,
+                          QStringLiteral("Put a colour into My Palette to select it"))
               : QString());
 }
 

@@ -2,6 +2,7 @@
 
 #include "CapsureSelectDialog.h"
 #include "CollectionRegistry.h"
+#include "ShownText.h"
 #include "SpokenNames.h"
 
 #include <QComboBox>
@@ -35,7 +36,7 @@ QString CapsureSwatchAccessible::text(QAccessible::Text t) const
     if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
         return QAccessibleWidget::text(t);
     if (dialog()->chipList()->currentIndex() < 0)
-        return spokenText(kNoChipKey, kNoChipEnglish);
+        return shownText(kNoChipKey, kNoChipEnglish);
     const DB::ColorEntry chip = dialog()->chosenChip();
     return spokenChipName(DB::collectionUuidForDbId(chip.collectionId), chip);
 }

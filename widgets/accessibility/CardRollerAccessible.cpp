@@ -2,6 +2,7 @@
 
 #include "AccessibleActions.h"
 #include "CardRollerWidget.h"
+#include "ShownText.h"
 #include "SpokenNames.h"
 #include "StateStore.h"
 
@@ -23,14 +24,13 @@ QString CardRollerAccessible::text(QAccessible::Text t) const
         return AccessiblePaintedWidget::text(t);
     const DB::ColorPage &card = roller()->shownPage(CardRollerWidget::MiddleCard);
     if (card.pageIndex < 0)
-        return spokenText(QStringLiteral("accessible.cards"), QStringLiteral("Colour cards"));
+        return shownText(QStringLiteral("accessible.cards"), QStringLiteral("Colour cards"));
     const QString title = roller()->cardTitle(CardRollerWidget::MiddleCard);
     const int count = itemCount();
     if (count == 1)
-        return spokenText(QStringLiteral("accessible.card.one"),
-                          QStringLiteral("Card %1, 1 colour"))
+        return shownText(QStringLiteral("accessible.card.one"), QStringLiteral("Card %1, 1 colour"))
             .arg(title);
-    return spokenText(QStringLiteral("accessible.card.many"), QStringLiteral("Card %1, %2 colours"))
+    return shownText(QStringLiteral("accessible.card.many"), QStringLiteral("Card %1, %2 colours"))
         .arg(title)
         .arg(count);
 }
@@ -48,8 +48,8 @@ QRect CardRollerAccessible::itemRect(int index) const
 QString CardRollerAccessible::itemName(int index) const
 {
     if (roller()->chipHidden(CardRollerWidget::MiddleCard, index))
-        return spokenText(QStringLiteral("accessible.chip.made.to.order"),
-                          QStringLiteral("Made to order"));
+        return shownText(QStringLiteral("accessible.chip.made.to.order"),
+                         QStringLiteral("Made to order"));
     const DB::ColorPage &card = roller()->shownPage(CardRollerWidget::MiddleCard);
     return spokenChipName(roller()->chips(CardRollerWidget::MiddleCard).at(index).collection,
                           card.rows.at(size_t(index)));

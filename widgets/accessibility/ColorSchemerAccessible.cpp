@@ -2,6 +2,7 @@
 
 #include "AccessibleActions.h"
 #include "ColorSchemerWidget.h"
+#include "ShownText.h"
 #include "SpokenNames.h"
 #include "StateStore.h"
 #include "TabPageHelpers.h"
@@ -84,7 +85,7 @@ int ColorSchemerAccessible::focusedItem() const
 QString ColorSchemerAccessible::schemePageText(QAccessible::Text t, bool noChips)
 {
     if (t == QAccessible::Name)
-        return spokenText(QStringLiteral("accessible.schemes"), QStringLiteral("Colour schemes"));
+        return shownText(QStringLiteral("accessible.schemes"), QStringLiteral("Colour schemes"));
     if (t == QAccessible::Description && noChips)
         return emptySchemeText(StateStore().uuidOfLastUsedCollection());
     return QString();

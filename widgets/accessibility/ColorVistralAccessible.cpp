@@ -5,6 +5,7 @@
 #include "ColorVistralGroup.h"
 #include "ColorVistralViewport.h"
 #include "ColorVistralWidget.h"
+#include "ShownText.h"
 #include "SpokenNames.h"
 #include "StateStore.h"
 
@@ -127,7 +128,7 @@ int ColorVistralAccessible::focusedItem() const
 QString ColorVistralAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return spokenText(QStringLiteral("accessible.trends"), QStringLiteral("Trend colours"));
+        return shownText(QStringLiteral("accessible.trends"), QStringLiteral("Trend colours"));
     return AccessiblePaintedWidget::text(t);
 }
 

@@ -1,7 +1,7 @@
 #include "ColorWheelAccessible.h"
 
 #include "ColorWheelWidget.h"
-#include "SpokenNames.h"
+#include "ShownText.h"
 #include "StateStore.h"
 
 namespace Corvane {
@@ -13,7 +13,7 @@ ColorWheelAccessible::ColorWheelAccessible(ColorWheelWidget *wheel)
 QString ColorWheelAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return spokenText(QStringLiteral("accessible.wheel"), QStringLiteral("Colour wheel"));
+        return shownText(QStringLiteral("accessible.wheel"), QStringLiteral("Colour wheel"));
     return AccessiblePaintedWidget::text(t);
 }
 
@@ -45,8 +45,7 @@ QRect ColorWheelAccessible::itemRect(int index) const
 
 QString ColorWheelAccessible::itemName(int index) const
 {
-    return spokenText(QStringLiteral("accessible.wheel.segment"),
-                      QStringLiteral("Segment %1 of %2"))
+    return shownText(QStringLiteral("accessible.wheel.segment"), QStringLiteral("Segment %1 of %2"))
         .arg(segmentOf(index))
         .arg(wheel()->segmentCount());
 }

@@ -1,7 +1,7 @@
 #include "LoupeWidgetAccessible.h"
 
 #include "LoupeWidget.h"
-#include "SpokenNames.h"
+#include "ShownText.h"
 
 namespace Corvane {
 
@@ -30,7 +30,7 @@ QString LoupeWidgetAccessible::text(QAccessible::Text t) const
         if (!part.isEmpty())
             parts << part;
     }
-    return parts.isEmpty() ? spokenText(kNoColorKey, kNoColorEnglish)
+    return parts.isEmpty() ? shownText(kNoColorKey, kNoColorEnglish)
                            : parts.join(QStringLiteral(", "));
 }
 

@@ -2,7 +2,7 @@
 
 #include "CollectionSettings.h"
 #include "MoodSelectWidget.h"
-#include "SpokenNames.h"
+#include "ShownText.h"
 #include "StateStore.h"
 
 namespace Corvane {
@@ -19,7 +19,7 @@ MoodSelectWidget *MoodSelectAccessible::panel() const
 QString MoodSelectAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return spokenText(QStringLiteral("accessible.filters"), QStringLiteral("Colour filters"));
+        return shownText(QStringLiteral("accessible.filters"), QStringLiteral("Colour filters"));
     return AccessiblePaintedWidget::text(t);
 }
 

@@ -2,6 +2,7 @@
 
 #include "MyPaletteCellAccessible.h"
 #include "PaletteModel.h"
+#include "ShownText.h"
 #include "SpokenNames.h"
 
 #include <QWidget>
@@ -55,9 +56,9 @@ QString MyPaletteTableAccessible::itemName(int index) const
     const DB::ItemIndex item = cellItem(cell);
     QString chip = item.rowId > 0 ? spokenChipName(item.collection, item.rowId) : QString();
     if (chip.isEmpty())
-        chip = spokenText(kEmptyKey, QStringLiteral("empty"));
-    return spokenText(kCellKey, QStringLiteral("%1, row %2 column %3, %4"))
-        .arg(spokenText(kPaletteKey, QStringLiteral("My Palette")))
+        chip = shownText(kEmptyKey, QStringLiteral("empty"));
+    return shownText(kCellKey, QStringLiteral("%1, row %2 column %3, %4"))
+        .arg(shownText(kPaletteKey, QStringLiteral("My Palette")))
         .arg(cell.y() + 1)
         .arg(cell.x() + 1)
         .arg(chip);
@@ -66,7 +67,7 @@ QString MyPaletteTableAccessible::itemName(int index) const
 QString MyPaletteTableAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return spokenText(kPaletteKey, QStringLiteral("My Palette"));
+        return shownText(kPaletteKey, QStringLiteral("My Palette"));
     return AccessiblePaintedWidget::text(t);
 }
 

@@ -1,6 +1,6 @@
 #include "NamedPageAccessible.h"
 
-#include "SpokenNames.h"
+#include "ShownText.h"
 
 #include <QWidget>
 
@@ -14,7 +14,7 @@ NamedPageAccessible::NamedPageAccessible(QWidget *widget, const QString &key,
 QString NamedPageAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return spokenText(m_key, m_english);
+        return shownText(m_key, m_english);
     return QAccessibleWidget::text(t);
 }
 

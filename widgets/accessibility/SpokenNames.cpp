@@ -4,16 +4,9 @@
 #include "CollectionMatches.h"
 #include "CollectionSettings.h"
 #include "ColorText.h"
-#include "StateStore.h"
 #include "StatusCodes.h"
-#include "ThemeResources.h"
 
 namespace Corvane {
-
-QString spokenText(const QString &key, const QString &english)
-{
-    return DB::localeString(StateStore().uuidOfLastUsedCollection(), key, english);
-}
 
 QString spokenChipName(const QUuid &collection, const DB::ColorEntry &chip)
 {

@@ -11,9 +11,6 @@ class ColorEntry;
 
 // The words assistive technology speaks for what the picker shows.
 
-// A text of the collection on show by `key`, in English (`english`) where it lacks it.
-QString spokenText(const QString &key, const QString &english);
-
 // A chip as a sighted user reads it: its code and name (its #RRGGBB where the collection
 // gives it no name), then its extra texts in the collection's order, e.g.
 // "TC 120-5 Mid Harbour Blue, LRV 42".

@@ -1,6 +1,6 @@
 #include "TabBarAccessible.h"
 
-#include "SpokenNames.h"
+#include "ShownText.h"
 #include "TabBarWidget.h"
 
 namespace Corvane {
@@ -17,7 +17,7 @@ TabBarWidget *TabBarAccessible::tabBar() const
 QString TabBarAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return spokenText(QStringLiteral("accessible.tab.bar"), QStringLiteral("Pages"));
+        return shownText(QStringLiteral("accessible.tab.bar"), QStringLiteral("Pages"));
     return AccessiblePaintedWidget::text(t);
 }
 

@@ -1,6 +1,6 @@
 #include "TexturesAccessible.h"
 
-#include "SpokenNames.h"
+#include "ShownText.h"
 #include "TexturesViewport.h"
 
 namespace Corvane {
@@ -50,7 +50,7 @@ QAccessible::State TexturesAccessible::itemState(int index) const
 QString TexturesAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return spokenText(QStringLiteral("accessible.textures"), QStringLiteral("Textures"));
+        return shownText(QStringLiteral("accessible.textures"), QStringLiteral("Textures"));
     return AccessiblePaintedWidget::text(t);
 }
 

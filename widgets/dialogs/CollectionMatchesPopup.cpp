@@ -8,6 +8,7 @@
 #include "ColorMath.h"
 #include "InterfaceFonts.h"
 #include "PickerColors.h"
+#include "ShownText.h"
 #include "StateStore.h"
 #include "ThemeResources.h"
 #include "WidgetShortcuts.h"
@@ -56,12 +57,6 @@ const QString kCloseEnglish = QStringLiteral("close");
 const QString kFarKey = QStringLiteral("matches.popup.far");
 const QString kFarEnglish = QStringLiteral("far");
 
-// A text of the collection on show, in English where it lacks it.
-QString text(const QString &key, const QString &english)
-{
-    return DB::localeString(StateStore().uuidOfLastUsedCollection(), key, english);
-}
-
 int rowHeight(const QFontMetrics &metrics)
 {
     return 2 * metrics.height() + 2 * kRowPadding + 2;
@@ -78,7 +73,7 @@ CollectionMatchesPopup::CollectionMatchesPopup(const QUuid &collection, const DB
     setFont(normalFont(kFontStep));
     setWindowTitle(captionText());
     m_rows = rowsOf(nearestInEachCollection(chip.lab(), 1, collection));
-    m_emptyText = text(kNoneKey, kNoneEnglish);
+    m_emptyText = shownText(kNoneKey, kNoneEnglish);
     m_layout = layoutFor(int(m_rows.size()), font());
     setFixedSize(m_layout.size);
 }
@@ -132,15 +127,15 @@ CollectionMatchesPopup::Layout CollectionMatchesPopup::layoutFor(int rowCount, c
 
 QString CollectionMatchesPopup::captionText() const
 {
-    return text(kCaptionKey, kCaptionEnglish);
+    return shownText(kCaptionKey, kCaptionEnglish);
 }
 
 QString CollectionMatchesPopup::differenceText(int row) const
 {
     const Row &match = m_rows.at(row);
-    return match.found
-        ? text(kDifferenceKey, kDifferenceEnglish).arg(match.deltaE, 0, 'f', kDifferenceDecimals)
-        : QString();
+    return match.found ? shownText(kDifferenceKey, kDifferenceEnglish)
+                             .arg(match.deltaE, 0, 'f', kDifferenceDecimals)
+                       : QString();
 }
 
 QString CollectionMatchesPopup::nearnessText(int row) const
@@ -149,8 +144,9 @@ QString CollectionMatchesPopup::nearnessText(int row) const
     if (!match.found)
         return QString();
     if (match.rank == 0)
-        return text(kMatchKey, kMatchEnglish);
-    return match.rank >= match.ranks ? text(kFarKey, kFarEnglish) : text(kCloseKey, kCloseEnglish);
+        return shownText(kMatchKey, kMatchEnglish);
+    return match.rank >= match.ranks ? shownText(kFarKey, kFarEnglish)
+                                     : shownText(kCloseKey, kCloseEnglish);
 }
 
 QColor CollectionMatchesPopup::nearnessColor(int rank, int ranks)
@@ -256,7 +252,7 @@ void CollectionMatchesPopup::setCurrentRow(int row)
 
 QString CollectionMatchesPopup::unreadableText()
 {
-    return text(kUnreadableKey, kUnreadableEnglish);
+    return shownText(kUnreadableKey, kUnreadableEnglish);
 }
 
 void CollectionMatchesPopup::choose(int row)

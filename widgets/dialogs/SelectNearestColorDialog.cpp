@@ -7,6 +7,7 @@
 #include "FocusMark.h"
 #include "InterfaceFonts.h"
 #include "PickerDialogChrome.h"
+#include "ShownText.h"
 #include "StateStore.h"
 #include "TabPageHelpers.h"
 #include "ThemeResources.h"
@@ -161,8 +162,7 @@ QStringList SelectNearestColorDialog::swatchLabel(int index) const
 {
     const DB::ColorEntry &chip = m_chips.at(index);
     const double difference = deltaE2000(labFromColor(m_referenceColor), chip.lab());
-    const QString format = DB::localeString(StateStore().uuidOfLastUsedCollection(), kDifferenceKey,
-                                            kDifferenceEnglish);
+    const QString format = shownText(kDifferenceKey, kDifferenceEnglish);
     return {chip.code(), format.arg(difference, 0, 'f', kDifferenceDecimals)};
 }
 

@@ -8,7 +8,7 @@
 #include "PaletteModel.h"
 #include "PickerColors.h"
 #include "RectCorners.h"
-#include "SpokenNames.h"
+#include "ShownText.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
 #include "ThemeResources.h"
@@ -118,11 +118,11 @@ void MyPaletteFullWidget::selectedCollectionChanged(const QUuid &)
 // they do.
 void MyPaletteFullWidget::nameControls()
 {
-    m_backButton->setAccessibleName(spokenText(QStringLiteral("accessible.mypalette.back"),
-                                               QStringLiteral("Back to My Palette")));
+    m_backButton->setAccessibleName(shownText(QStringLiteral("accessible.mypalette.back"),
+                                              QStringLiteral("Back to My Palette")));
     m_backgroundSlider->setAccessibleName(
-        spokenText(QStringLiteral("accessible.mypalette.background"),
-                   QStringLiteral("Background brightness")));
+        shownText(QStringLiteral("accessible.mypalette.background"),
+                  QStringLiteral("Background brightness")));
 }
 
 void MyPaletteFullWidget::backClicked()

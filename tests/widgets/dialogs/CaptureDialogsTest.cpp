@@ -4,6 +4,7 @@
 #include "SelectNearestColorDialog.h"
 #include "TaskButton.h"
 #include "TestMain.h"
+#include "TestShots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 using namespace Corvane;
 
 Q_DECLARE_METATYPE(Corvane::DB::ColorEntry)
+using Corvane::Test::keepShot;
 using Corvane::Test::WidgetDeck;
 
 namespace {
@@ -45,14 +47,6 @@ QVector<DB::ColorEntry> chips(int count)
         entries.append(
             chip(100 + i, QStringLiteral("N-%1").arg(i), 1, QColor(20 + 30 * i, 200 - 30 * i, 90)));
     return entries;
-}
-
-// Saves a dialog's picture for a look by eye when TESSARY_TEST_SHOTS names a folder.
-void keepShot(const QImage &image, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("TESSARY_TEST_SHOTS");
-    if (!folder.isEmpty())
-        image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 QStringList itemTexts(const QComboBox *list)

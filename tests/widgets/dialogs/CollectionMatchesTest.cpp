@@ -12,6 +12,7 @@
 #include "SelectNearestColorDialog.h"
 #include "StateStore.h"
 #include "TestMain.h"
+#include "TestShots.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -29,17 +30,14 @@ namespace {
 // every Duvalin chip. Duvalin's intervals are 1 and 8, Normal has none (the default, 0.05).
 const QString kDeckFile = QStringLiteral("widgets.db");
 
-// Saves a picture for a look by eye when TESSARY_TEST_SHOTS names a folder.
-void keepShot(QWidget *widget, const QString &name)
+// The widget's picture at one and at two device pixels per pixel, for a look by eye.
+void keepShots(QWidget *widget, const QString &name)
 {
-    const QString folder = qEnvironmentVariable("TESSARY_TEST_SHOTS");
-    if (folder.isEmpty())
-        return;
-    widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    Corvane::Test::keepShot(widget->grab().toImage(), name);
     QPixmap twice(widget->size() * 2);
     twice.setDevicePixelRatio(2);
     widget->render(&twice);
-    twice.save(QDir(folder).filePath(name + QStringLiteral("-2x.png")));
+    Corvane::Test::keepShot(twice.toImage(), name + QStringLiteral("-2x"));
 }
 
 CollectionMatchesPopup *shownPopup()
@@ -137,7 +135,7 @@ void CollectionMatchesTest::rowsSayHowNear()
     QVERIFY(layout.swatches.first().right() < layout.names.first().left());
     QVERIFY(layout.names.first().right() < layout.differences.first().left());
     QVERIFY(QRect(QPoint(), layout.size).contains(layout.rows.last()));
-    keepShot(&popup, QStringLiteral("matches-%1").arg(QTest::currentDataTag()));
+    keepShots(&popup, QStringLiteral("matches-%1").arg(QTest::currentDataTag()));
 }
 
 void CollectionMatchesTest::rightClickOnAChip_data()
@@ -219,7 +217,7 @@ void CollectionMatchesTest::clickGoesToTheMatch()
         {WidgetDeck::normal, WidgetDeck::chip(WidgetDeck::normal, 2, 3).id, QRect()},
         QPoint(10, 10), &main);
     QVERIFY(popup);
-    keepShot(popup, QStringLiteral("matches-shown"));
+    keepShots(popup, QStringLiteral("matches-shown"));
     QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->layout().rows.first().center());
     QVERIFY(!shownPopup());
     const StateStore store;

@@ -49,6 +49,7 @@ int startHost()
         return StartupNoDisplay;
     }
     setProgramDataFolder(commonAppDataFolder());
+    setInstalledHelpFolders(installedHelpFolders(libraryPath));
     return prepareCollections(libraryPath, defaultDatabaseFolder());
 }
 

@@ -3,9 +3,24 @@
 #include "ModuleValues.h"
 
 #include <QDir>
-#include <QStringList>
+#include <QFileInfo>
 
 namespace Corvane {
+
+namespace {
+
+// "<data folder>/Veltra Marnik/Tessary/SQLite".
+QString databaseFolderIn(const QString &dataFolder)
+{
+    return QDir(dataFolder).filePath(organizationName() + QStringLiteral("/Tessary/SQLite"));
+}
+
+bool holdsCollections(const QString &databaseFolder)
+{
+    return QFileInfo(QDir(databaseFolder).filePath(QStringLiteral("Contents/Resources"))).isDir();
+}
+
+} // namespace
 
 QString commonAppDataFolder()
 {
@@ -19,10 +34,48 @@ QString commonAppDataFolder()
     return QStringLiteral("/usr/local/share");
 }
 
+QStringList systemDataFolders()
+{
+    // Relative folders in the list are invalid and passed over, as the XDG base directory
+    // rules ask.
+    QStringList folders;
+    const QStringList listed
+        = qEnvironmentVariable("XDG_DATA_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString &folder : listed) {
+        if (QDir::isAbsolutePath(folder))
+            folders.append(QDir::cleanPath(folder));
+    }
+    if (folders.isEmpty())
+        folders = QStringList {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
+    const QString installed = QStringLiteral(TESSARY_INSTALL_DATADIR);
+    if (!folders.contains(installed))
+        folders.append(installed);
+    return folders;
+}
+
 QString defaultDatabaseFolder()
 {
-    return QDir(commonAppDataFolder())
-        .filePath(organizationName() + QStringLiteral("/Tessary/SQLite"));
+    if (qEnvironmentVariableIsEmpty("TESSARY_COMMON_APPDATA")) {
+        for (const QString &dataFolder : systemDataFolders()) {
+            const QString folder = databaseFolderIn(dataFolder);
+            if (holdsCollections(folder))
+                return folder;
+        }
+    }
+    return databaseFolderIn(commonAppDataFolder());
+}
+
+QStringList installedHelpFolders(const QString &moduleFilePath)
+{
+    const QDir moduleFolder = QFileInfo(moduleFilePath).absoluteDir();
+    QStringList folders {
+        QDir::cleanPath(moduleFolder.filePath(QStringLiteral(TESSARY_BIN_TO_DATADIR "/tessary")))};
+    for (const QString &dataFolder : systemDataFolders()) {
+        const QString folder = QDir(dataFolder).filePath(QStringLiteral("tessary"));
+        if (!folders.contains(folder))
+            folders.append(folder);
+    }
+    return folders;
 }
 
 } // namespace Corvane

@@ -10,6 +10,12 @@ QString &moduleFilePathValue()
     return value;
 }
 
+QStringList &installedHelpFoldersValue()
+{
+    static QStringList value;
+    return value;
+}
+
 QString &databaseFolderValue()
 {
     static QString value;
@@ -32,6 +38,16 @@ QString moduleFilePath()
 void setModuleFilePath(const QString &path)
 {
     moduleFilePathValue() = path;
+}
+
+QStringList installedHelpFolders()
+{
+    return installedHelpFoldersValue();
+}
+
+void setInstalledHelpFolders(const QStringList &folders)
+{
+    installedHelpFoldersValue() = folders;
 }
 
 QString databaseFolder()

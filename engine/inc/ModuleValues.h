@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Corvane {
 
@@ -9,6 +10,11 @@ namespace Corvane {
 // Full path of the loaded library (or program) file.
 QString moduleFilePath();
 void setModuleFilePath(const QString &path);
+
+// Installed folders that "%APP%" of a help link may stand for when the pages are not next to
+// the module, tried in order (an installed program keeps its help under share/tessary).
+QStringList installedHelpFolders();
+void setInstalledHelpFolders(const QStringList &folders);
 
 // The per-machine data folder that holds "Contents/Resources" with the collection files.
 QString databaseFolder();

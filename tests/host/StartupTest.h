@@ -12,4 +12,7 @@ private Q_SLOTS:
     void noCollection();
     void newHostProcessStartsOnFirstCollection();
     void hostFoldersFromCommonDataFolder();
+    void databaseFolderFromSystemDataFolders_data();
+    void databaseFolderFromSystemDataFolders();
+    void installedHelpFoldersBesideProgram();
 };

@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "ModuleValues.h"
 #include "PickResult.h"
+#include "PlatformPaths.h"
 #include "SKUPluginMainWindow.h"
 #include "StateStore.h"
 
@@ -131,8 +132,10 @@ int runPick(CommandLine &commandLine)
     if (!screenshot && kScreenlessPlatforms.contains(QGuiApplication::platformName()))
         throw UsageError(QStringLiteral("without a display only --screenshot can be used"));
 
-    // "%APP%" of the help link is this program's folder, where its help pages lie.
+    // "%APP%" of the help link is this program's folder, where its help pages lie in a build;
+    // an installed program has them under share/tessary.
     setModuleFilePath(QCoreApplication::applicationFilePath());
+    setInstalledHelpFolders(installedHelpFolders(moduleFilePath()));
     if (restoreCollection().isNull()) {
         err() << "halvorn pick: no collection found in " << databaseFolder() << '\n';
         err().flush();

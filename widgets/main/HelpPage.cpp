@@ -19,8 +19,18 @@ const QRegularExpression kFileLinkAtApp(QStringLiteral("^file:/*%APP%"),
 
 QUrl helpPageUrl(const QUuid &collection)
 {
-    return helpPageUrl(CollectionSettings::helpLink(collection),
-                       QFileInfo(moduleFilePath()).canonicalPath());
+    const QString link = CollectionSettings::helpLink(collection);
+    const QUrl besideModule = helpPageUrl(link, QFileInfo(moduleFilePath()).canonicalPath());
+    if (!besideModule.isLocalFile() || QFileInfo::exists(besideModule.toLocalFile()))
+        return besideModule;
+    // An installed module lies apart from its help pages: take the first installed folder
+    // that holds the page, and otherwise the module's own folder as the link says.
+    for (const QString &folder : installedHelpFolders()) {
+        const QUrl installed = helpPageUrl(link, folder);
+        if (QFileInfo::exists(installed.toLocalFile()))
+            return installed;
+    }
+    return besideModule;
 }
 
 QUrl helpPageUrl(const QString &helpLink, const QString &appFolder)

@@ -7,9 +7,11 @@
 namespace Corvane {
 
 // Where a collection's help page is. Its help link may hold "%APP%" (in any letter case):
-// the folder of the library or program that shows the picker, next to which the pages lie.
+// the folder of the library or program that shows the picker, next to which the pages lie in
+// a build, or an installed help folder.
 
-// The help page of the collection's help link.
+// The help page of the collection's help link: beside the module when the page is there,
+// else in the first installed help folder that holds it.
 QUrl helpPageUrl(const QUuid &collection);
 // `helpLink` with "%APP%" standing for `appFolder`. A file link that starts at "%APP%" becomes
 // a file URL of the folder's path (three slashes, the path percent-encoded where it must be),

@@ -330,6 +330,44 @@ void MainWidgetTest::helpLink()
     QCOMPARE(m_openedUrls.size(), collection == WidgetDeck::duvalin ? 2 : 1);
 }
 
+void MainWidgetTest::helpPageFromInstalledFolder_data()
+{
+    QTest::addColumn<QStringList>("holdingPage");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("beside the module") << QStringList {"module", "second"} << "module";
+    QTest::newRow("installed only") << QStringList {"second"} << "second";
+    QTest::newRow("first installed folder") << QStringList {"first", "second"} << "first";
+    QTest::newRow("nowhere: beside the module") << QStringList {} << "module";
+}
+
+// An installed module lies apart from its help pages: the link's page is taken from the first
+// folder that holds it, the module's own folder first.
+void MainWidgetTest::helpPageFromInstalledFolder()
+{
+    QFETCH(QStringList, holdingPage);
+    QFETCH(QString, expected);
+
+    QTemporaryDir root;
+    const QString rootPath = QFileInfo(root.path()).canonicalFilePath();
+    const QString page = QStringLiteral("/Contents/Resources/help/main.html");
+    for (const QString &name : holdingPage) {
+        QVERIFY(QDir().mkpath(QFileInfo(rootPath + '/' + name + page).path()));
+        QFile(rootPath + '/' + name + page).open(QIODevice::WriteOnly);
+    }
+    QVERIFY(QDir(rootPath).mkpath(QStringLiteral("module")));
+    const QString module = rootPath + QStringLiteral("/module/Halvorn.so");
+    QFile(module).open(QIODevice::WriteOnly);
+    setModuleFilePath(module);
+    setInstalledHelpFolders(
+        {rootPath + QStringLiteral("/first"), rootPath + QStringLiteral("/second")});
+    m_deck.reset(WidgetDeck::normal);
+    const QUrl url = Corvane::helpPageUrl(WidgetDeck::normal);
+    setInstalledHelpFolders({});
+
+    QCOMPARE(url, QUrl::fromLocalFile(rootPath + '/' + expected + page));
+}
+
 void MainWidgetTest::helpPageUrl_data()
 {
     QTest::addColumn<QString>("link");

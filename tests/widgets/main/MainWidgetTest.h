@@ -26,6 +26,8 @@ private Q_SLOTS:
     void helpFiles();
     void helpLink_data();
     void helpLink();
+    void helpPageFromInstalledFolder_data();
+    void helpPageFromInstalledFolder();
     void helpPageUrl_data();
     void helpPageUrl();
     void helpPageProblems_data();

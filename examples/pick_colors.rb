@@ -3,9 +3,17 @@
 #   ruby examples/pick_colors.rb [INITIAL_COLOR]     INITIAL_COLOR as 0x00BBGGRR; -1 for none
 #   ruby examples/pick_colors.rb --about             shows the about box instead
 #
-# HALVORN_SO names the extension (default: build/host/Halvorn.so beside this folder).
+# HALVORN_SO names the extension; without it the script takes build/host/Halvorn.so beside
+# this folder when there is one, else the installed extension (gem or package).
 
-require File.expand_path(ENV["HALVORN_SO"] || File.join(__dir__, "..", "build", "host", "Halvorn.so"))
+built = File.join(__dir__, "..", "build", "host", "Halvorn.so")
+if ENV["HALVORN_SO"]
+  require File.expand_path(ENV["HALVORN_SO"])
+elsif File.exist?(built)
+  require File.expand_path(built)
+else
+  require "Halvorn"
+end
 
 unless defined?(Halvorn)
   abort "Tessary did not start: no collection files were found, or no display can be opened."

@@ -10,6 +10,7 @@ packages=(
     libx11-dev libxcb1-dev
     sqlite3 xvfb xdotool x11-utils
     dbus at-spi2-core python3-pyatspi
+    dpkg-dev file man-db
     fonts-liberation2 fonts-dejavu-core
 )
 

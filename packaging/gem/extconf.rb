@@ -62,9 +62,10 @@ configure = [
 ]
 compile = ["cmake", "--build", build, "--target", "Halvorn", "--parallel", Etc.nprocessors.to_s]
 
+# The folders are quoted where the rules use them, so that they may hold blanks.
 File.write("Makefile", <<~MAKEFILE)
-  sitearchdir = #{destination.shellescape}
-  BUILD = #{build.shellescape}
+  sitearchdir = #{destination}
+  BUILD = #{build}
 
   all:
   \t#{configure.shelljoin}

@@ -20,15 +20,26 @@ bool holdsCollections(const QString &databaseFolder)
     return QFileInfo(QDir(databaseFolder).filePath(QStringLiteral("Contents/Resources"))).isDir();
 }
 
+// $TESSARY_COMMON_APPDATA, which names the common data folder outright; empty when unset.
+QString commonAppDataOverride()
+{
+    return qEnvironmentVariable("TESSARY_COMMON_APPDATA");
+}
+
+// The entries of $XDG_DATA_DIRS as written, empty ones left out.
+QStringList listedDataFolders()
+{
+    return qEnvironmentVariable("XDG_DATA_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 QString commonAppDataFolder()
 {
-    const QString overridden = qEnvironmentVariable("TESSARY_COMMON_APPDATA");
+    const QString overridden = commonAppDataOverride();
     if (!overridden.isEmpty())
         return overridden;
-    const QStringList dataDirs
-        = qEnvironmentVariable("XDG_DATA_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const QStringList dataDirs = listedDataFolders();
     if (!dataDirs.isEmpty())
         return dataDirs.first();
     return QStringLiteral("/usr/local/share");
@@ -39,9 +50,7 @@ QStringList systemDataFolders()
     // Relative folders in the list are invalid and passed over, as the XDG base directory
     // rules ask.
     QStringList folders;
-    const QStringList listed
-        = qEnvironmentVariable("XDG_DATA_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    for (const QString &folder : listed) {
+    for (const QString &folder : listedDataFolders()) {
         if (QDir::isAbsolutePath(folder))
             folders.append(QDir::cleanPath(folder));
     }
@@ -55,7 +64,7 @@ QStringList systemDataFolders()
 
 QString defaultDatabaseFolder()
 {
-    if (qEnvironmentVariableIsEmpty("TESSARY_COMMON_APPDATA")) {
+    if (commonAppDataOverride().isEmpty()) {
         for (const QString &dataFolder : systemDataFolders()) {
             const QString folder = databaseFolderIn(dataFolder);
             if (holdsCollections(folder))

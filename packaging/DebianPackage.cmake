@@ -4,9 +4,7 @@
 
 # The Ruby the extension was built for: its interpreter package is a dependency, so that the
 # package cannot be installed beside a Ruby of another ABI.
-execute_process(
-    COMMAND ${Ruby_EXECUTABLE} -e "print RbConfig::CONFIG.values_at('MAJOR', 'MINOR').join('.')"
-    OUTPUT_VARIABLE ruby_abi COMMAND_ERROR_IS_FATAL ANY)
+set(ruby_abi ${Ruby_VERSION_MAJOR}.${Ruby_VERSION_MINOR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tessary)

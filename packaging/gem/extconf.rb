@@ -8,20 +8,19 @@ require "shellwords"
 
 SOURCE = File.expand_path("../..", __dir__)
 
-# What a missing piece is called and which Debian packages bring it.
+# How each piece is looked for (a program on PATH, pkg-config modules or one of Ruby's
+# headers), what it is called and which Debian packages bring it.
 REQUIREMENTS = [
-  ["cmake", "CMake 3.21 or newer", "cmake"],
-  ["make", "make", "make"],
-  ["pkg-config", "pkg-config", "pkg-config"],
-  ["c++", "a C++17 compiler", "g++"],
-  ["Qt6Core Qt6Gui Qt6Widgets Qt6Sql", "Qt 6 (Core, Gui, Widgets, Sql)", "qt6-base-dev"],
-  ["libxml-2.0", "libxml2", "libxml2-dev"],
-  ["sqlite3", "SQLite 3", "libsqlite3-dev"],
-  ["x11 xcb", "the X11 and XCB client libraries", "libx11-dev libxcb1-dev"],
-  ["ruby.h", "Ruby's headers", "ruby-dev"],
+  [:program, "cmake", "CMake 3.21 or newer", "cmake"],
+  [:program, "make", "make", "make"],
+  [:program, "pkg-config", "pkg-config", "pkg-config"],
+  [:program, "c++", "a C++17 compiler", "g++"],
+  [:modules, "Qt6Core Qt6Gui Qt6Widgets Qt6Sql", "Qt 6 (Core, Gui, Widgets, Sql)", "qt6-base-dev"],
+  [:modules, "libxml-2.0", "libxml2", "libxml2-dev"],
+  [:modules, "sqlite3", "SQLite 3", "libsqlite3-dev"],
+  [:modules, "x11 xcb", "the X11 and XCB client libraries", "libx11-dev libxcb1-dev"],
+  [:ruby_header, "ruby.h", "Ruby's headers", "ruby-dev"],
 ].freeze
-
-PROGRAMS = %w[cmake make pkg-config c++].freeze
 
 def program?(name)
   ENV.fetch("PATH", "").split(File::PATH_SEPARATOR).any? do |folder|
@@ -29,22 +28,25 @@ def program?(name)
   end
 end
 
-def present?(what)
-  return program?(what) if PROGRAMS.include?(what)
-  return File.exist?(File.join(RbConfig::CONFIG["rubyhdrdir"], "ruby.h")) if what == "ruby.h"
-  program?("pkg-config") &&
-    system("pkg-config", "--exists", *what.split, out: File::NULL, err: File::NULL)
+def present?(kind, what)
+  case kind
+  when :program then program?(what)
+  when :ruby_header then File.exist?(File.join(RbConfig::CONFIG["rubyhdrdir"], what))
+  else
+    program?("pkg-config") &&
+      system("pkg-config", "--exists", *what.split, out: File::NULL, err: File::NULL)
+  end
 end
 
 def missing_requirements
-  REQUIREMENTS.reject { |what, _, _| present?(what) }
+  REQUIREMENTS.reject { |kind, what, _, _| present?(kind, what) }
 end
 
 missing = missing_requirements
 unless missing.empty?
-  packages = missing.map { |_, _, debian| debian }.join(" ")
+  packages = missing.map { |_, _, _, debian| debian }.join(" ")
   warn "tessary: Halvorn.so cannot be built; missing:"
-  missing.each { |_, name, _| warn "  - #{name}" }
+  missing.each { |_, _, name, _| warn "  - #{name}" }
   warn "On Debian or Ubuntu, install them with:"
   warn "  sudo apt-get install #{packages}"
   exit 1

@@ -89,7 +89,7 @@ done
 [ ! -e "$work/extconf/Makefile" ] || fail "extconf.rb wrote a Makefile anyway"
 
 step "gem build and gem install --local"
-gem build -C "$source_dir" tessary.gemspec -o "$work/tessary.gem" >/dev/null 2>&1 \
+gem build -C "$source_dir" packaging/gem/tessary-gem.rb -o "$work/tessary.gem" >/dev/null 2>&1 \
     || fail "gem build failed"
 gem_home="$work/gems"
 gem install --local --no-document --install-dir "$gem_home" "$work/tessary.gem" \

@@ -5,8 +5,9 @@
 #      collections through XDG_DATA_DIRS alone, and its manual page renders;
 #   2. the Debian package CPack makes: its contents are the same list, and its fields name
 #      the libraries, the Ruby it was built for and a description;
-#   3. the gem: built, installed into a temporary GEM_HOME (which builds Halvorn.so), then
-#      required by name in a fresh Ruby under X, where a pick is cancelled with Escape.
+#   3. the gem: found by Bundler in the source folder (when Bundler is installed), built,
+#      installed into a temporary GEM_HOME (which builds Halvorn.so), then required by name in
+#      a fresh Ruby under X, where a pick is cancelled with Escape.
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -88,8 +89,22 @@ for needed in "Qt 6" qt6-base-dev libxml2-dev; do
 done
 [ ! -e "$work/extconf/Makefile" ] || fail "extconf.rb wrote a Makefile anyway"
 
+step "Bundler finds the gem in the source folder"
+if command -v bundle >/dev/null; then
+    mkdir "$work/bundle"
+    printf 'source "https://rubygems.org"\ngem "tessary", path: "%s"\n' "$source_dir" \
+        > "$work/bundle/Gemfile"
+    version=$(sed -n 's/^project(Tessary VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+    bundled=$(cd "$work/bundle" && BUNDLE_APP_CONFIG="$work/bundle" bundle install --local \
+        >/dev/null && BUNDLE_APP_CONFIG="$work/bundle" bundle exec ruby \
+        -e 'print Gem.loaded_specs.fetch("tessary").version') || fail "Bundler did not take the gem"
+    [ "$bundled" = "$version" ] || fail "Bundler took tessary $bundled, not $version"
+else
+    echo "Bundler (Debian: ruby-bundler) is not installed: not run"
+fi
+
 step "gem build and gem install --local"
-gem build -C "$source_dir" packaging/gem/tessary-gem.rb -o "$work/tessary.gem" >/dev/null 2>&1 \
+gem build -C "$source_dir" tessary.gemspec -o "$work/tessary.gem" >/dev/null 2>&1 \
     || fail "gem build failed"
 gem_home="$work/gems"
 gem install --local --no-document --install-dir "$gem_home" "$work/tessary.gem" \

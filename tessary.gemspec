@@ -1,9 +1,8 @@
-# The tessary gem, built with `gem build packaging/gem/tessary-gem.rb` in the source folder.
-# Installing it builds the Ruby extension Halvorn.so from source, so that `require "Halvorn"`
-# loads the picker. Collections come from the system's data folders or from
-# $TESSARY_COMMON_APPDATA (see the README).
-SOURCE_ROOT = File.expand_path("../..", __dir__)
-version = File.read(File.join(SOURCE_ROOT, "CMakeLists.txt"))[/project\(Tessary VERSION ([\d.]+)/, 1]
+# The tessary gem, built with `gem build tessary.gemspec` in the source folder; Bundler finds it
+# through `gem "tessary", path: "…"`. Installing it builds the Ruby extension Halvorn.so from
+# source, so that `require "Halvorn"` loads the picker. Collections come from the system's data
+# folders or from $TESSARY_COMMON_APPDATA (see the README).
+version = File.read(File.join(__dir__, "CMakeLists.txt"))[/project\(Tessary VERSION ([\d.]+)/, 1]
 
 # What the extension's build needs: the engine, the widgets, the host bridge and the help
 # pages; not the command line, tests, benchmarks or fuzz targets.
@@ -25,8 +24,8 @@ Gem::Specification.new do |tessary|
   tessary.required_ruby_version = ">= 3.0"
   tessary.requirements = ["CMake 3.21", "Qt 6 (Core, Gui, Widgets, Sql)", "libxml2",
                           "SQLite 3", "libX11 and libxcb"]
-  tessary.files = Dir.chdir(SOURCE_ROOT) do
-    ["CMakeLists.txt", "README.md", "packaging/gem/tessary-gem.rb", "packaging/gem/extconf.rb"] +
+  tessary.files = Dir.chdir(__dir__) do
+    ["CMakeLists.txt", "README.md", "tessary.gemspec", "packaging/gem/extconf.rb"] +
       Dir.glob("{#{SOURCE_FOLDERS.join(',')}}/**/*").select { |path| File.file?(path) }
   end
   tessary.extensions = ["packaging/gem/extconf.rb"]

@@ -1,6 +1,6 @@
 #include "SKUPluginMainWindow.h"
 
-#include "CollectionSettings.h"
+#include "HostNames.h"
 #include "MainWidget.h"
 #include "MyPaletteWidget.h"
 #include "PaletteModel.h"
@@ -9,11 +9,9 @@
 #include "StateStore.h"
 #include "TaskButton.h"
 #include "ThemeResources.h"
-#include "VistralQueries.h"
 #include "WindowIcon.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 #include <QTimer>
 
 using namespace Corvane;
@@ -28,20 +26,6 @@ const QString kSelectKey = QStringLiteral("sketchup.selectcolor.button");
 const QString kSelectDisabledKey = QStringLiteral("accessible.select.disabled");
 const QString kCancelKey = QStringLiteral("common.cancel.button");
 const QString kCaptionKey = QStringLiteral("color.palette.caption");
-
-// The cell's name, with the chip's product codes appended when the collection asks for it.
-QString pickedName(const MyPaletteWidget &palette, const QPoint &cell, const QUuid &collection,
-                   bool appendProductCodes)
-{
-    QString name = palette.nameAt(cell);
-    if (!appendProductCodes)
-        return name;
-    std::vector<QString> codes;
-    if (DB::loadProductCodes(collection, palette.rowIdAt(cell), codes) == 0 && !codes.empty())
-        name += QStringLiteral(" - ")
-            + QStringList(codes.begin(), codes.end()).join(QStringLiteral(", "));
-    return name;
-}
 
 } // namespace
 
@@ -127,15 +111,13 @@ void SKUPluginMainWindow::selectColor()
         return;
     }
     m_result->count = 0;
-    const QUuid collection = currentCollection();
-    const bool appendCodes = CollectionSettings::exportColorNameAppendProductCode(collection);
     const MyPaletteWidget &palette = *m_mainWidget->myPalette();
     for (int index = 0; index < PaletteModel::cellCount; ++index) {
         const QPoint cell = PaletteModel::cellAt(index);
         const QColor color = palette.colorAt(cell);
         if (color == QColor(Qt::transparent))
             continue;
-        const QString name = pickedName(palette, cell, collection, appendCodes);
+        const QString name = hostColorName(palette.model().itemAt(cell), palette.nameAt(cell));
         m_result->addColor(color.rgb(), name.toLocal8Bit());
     }
     if (m_result->count != 0)

@@ -19,8 +19,16 @@ unless defined?(Halvorn)
   abort "Tessary did not start: no collection files were found, or no display can be opened."
 end
 
+# Ctrl+C in the terminal closes the picker as cancelled and arrives here as Interrupt.
+def interruptible(message)
+  yield
+rescue Interrupt
+  warn "Interrupted: #{message}"
+  exit 130
+end
+
 if ARGV.first == "--about"
-  Halvorn.ShowAbout
+  interruptible("the about box was closed.") { Halvorn.ShowAbout }
   exit
 end
 
@@ -30,7 +38,12 @@ rescue ArgumentError
   abort "usage: ruby #{$PROGRAM_NAME} [0x00BBGGRR | -1 | --about]"
 end
 
-if Halvorn.PickColor(initial)
+begin
+  picked = interruptible("nothing was picked.") { Halvorn.PickColor(initial) }
+rescue RangeError => e
+  abort "#{$PROGRAM_NAME}: #{e.message}"
+end
+if picked
   Halvorn.GetPickedCount.times do |i|
     printf("#%06X\t%s\n", Halvorn.GetPickedColor(i) & 0xFFFFFF, Halvorn.GetPickedColorName(i))
   end

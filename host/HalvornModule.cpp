@@ -6,7 +6,10 @@
 
 #include <ruby.h>
 #include <ruby/encoding.h>
+#include <ruby/thread.h>
 #include <ruby/version.h>
+
+#include <cstdint>
 
 #define HALVORN_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -20,23 +23,83 @@ void checkSafeLevel()
 #endif
 }
 
+// The Ruby thread that loaded the module: Qt's user-interface thread, the only one that may
+// open the picker.
+VALUE loaderThread = Qnil;
+
+void checkLoaderThread(const char *function)
+{
+    if (rb_thread_current() != loaderThread)
+        rb_raise(rb_eThreadError,
+                 "Halvorn.%s must be called from the thread that loaded Halvorn: the picker's "
+                 "windows live on that thread",
+                 function);
+}
+
+// The host's initial colour: 0x00BBGGRR, or -1 (also 0xFFFFFFFF) for none. Anything else
+// would lose its high bits, so it is refused.
+quint32 initialColorArgument(VALUE value)
+{
+    const VALUE integer = rb_to_int(value);
+    const bool inRange = RTEST(rb_funcall(integer, rb_intern(">="), 1, INT2FIX(-1)))
+        && RTEST(rb_funcall(integer, rb_intern("<="), 1, UINT2NUM(PickResult::NoInitialColor)));
+    if (!inRange)
+        rb_raise(rb_eRangeError,
+                 "initial colour %" PRIsVALUE " is outside -1 and 0..0xFFFFFFFF (0x00BBGGRR)",
+                 integer);
+    const long long number = NUM2LL(integer);
+    return number == -1 ? PickResult::NoInitialColor : static_cast<quint32>(number);
+}
+
+void *runPickWithoutLock(void *result)
+{
+    return reinterpret_cast<void *>(
+        static_cast<intptr_t>(Corvane::runPickDialog(*static_cast<PickResult *>(result))));
+}
+
+void *runAboutWithoutLock(void *)
+{
+    Corvane::runAboutDialog();
+    return nullptr;
+}
+
+// Called by Ruby on another thread when an interrupt (Ctrl+C, a signal, Thread#raise) is due
+// for the thread in the modal loop.
+void cancelModalLoop(void *)
+{
+    Corvane::cancelModalDialogs();
+}
+
+// Runs a modal dialog without the global VM lock, so that the host's other Ruby threads run
+// on, and with a way for Ruby's interrupts in: they close the dialog as cancelled, and Ruby
+// then raises them here. The dialog's code does not touch Ruby.
+void *runModalWithoutLock(void *(*run)(void *), void *argument)
+{
+    Corvane::armModalCancel();
+    void *answer = rb_thread_call_without_gvl(run, argument, cancelModalLoop, nullptr);
+    rb_thread_check_ints();
+    return answer;
+}
+
 } // namespace
 
 HALVORN_EXPORT VALUE rb_doabout(VALUE)
 {
     checkSafeLevel();
-    Corvane::runAboutDialog();
+    checkLoaderThread("ShowAbout");
+    runModalWithoutLock(runAboutWithoutLock, nullptr);
     return Qtrue;
 }
 
 HALVORN_EXPORT VALUE rb_dopick(VALUE, VALUE initialColor)
 {
     checkSafeLevel();
-    // Converting first: a value that is no number raises before the record is touched.
-    const unsigned long initial = rb_num2ulong(initialColor);
+    checkLoaderThread("PickColor");
+    // Converting first: a value that is no colour raises before the record is touched.
+    const quint32 initial = initialColorArgument(initialColor);
     PickResult &result = pickResult();
-    result.reset(static_cast<quint32>(initial));
-    return Corvane::runPickDialog(result) != 0 ? Qtrue : Qfalse;
+    result.reset(initial);
+    return runModalWithoutLock(runPickWithoutLock, &result) != nullptr ? Qtrue : Qfalse;
 }
 
 HALVORN_EXPORT VALUE rb_getpickedcount(VALUE)
@@ -69,6 +132,8 @@ HALVORN_EXPORT void Init_Halvorn()
 {
     if (Corvane::startHost() != Corvane::StartupOk)
         return;
+    loaderThread = rb_thread_current();
+    rb_gc_register_address(&loaderThread);
     const VALUE module = rb_define_module("Halvorn");
     rb_define_module_function(module, "ShowAbout", RUBY_METHOD_FUNC(rb_doabout), 0);
     rb_define_module_function(module, "PickColor", RUBY_METHOD_FUNC(rb_dopick), 1);

@@ -10,22 +10,9 @@ shift 2
 select_x=570
 select_y=564
 
-find_window() {
-    for attempt in $(seq $((${TESSARY_WINDOW_WAIT:-15} * 10))); do
-        for id in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
-            eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
-            if [ "$WIDTH" = "$width" ] && [ "$HEIGHT" = "$height" ]; then
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
-find_window || exit 1
-origin_x=$X
-origin_y=$Y
+position=$(bash "$(dirname "$0")/wait_for_window.sh" "$width" "$height" \
+    "${TESSARY_WINDOW_WAIT:-15}") || exit 1
+read -r origin_x origin_y <<<"$position"
 sleep 1.5
 for drag in "$@"; do
     from=${drag%%:*}

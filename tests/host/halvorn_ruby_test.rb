@@ -13,6 +13,7 @@ HALVORN_SO = ENV.fetch("HALVORN_SO")
 HALVORN_CLI = ENV.fetch("HALVORN_CLI")
 PRESS_ESCAPE = File.join(__dir__, "press_escape_in_window.sh")
 DRAG_AND_SELECT = File.join(__dir__, "drag_chips_and_select.sh")
+WAIT_FOR_WINDOW = File.join(__dir__, "wait_for_window.sh")
 
 # Points of the 800 x 600 picker on the demo collection: the first and third chip of the
 # current card in the card roller, and My Palette's cells (row 0, column 5) and (row 1,
@@ -71,6 +72,118 @@ class HalvornRubyTest < Minitest::Test
     assert_equal [0, 0, 0, 0, true, "", 0], result["values"]
     assert_equal %w[GetPickedColor PickColor], result["errors"]
     assert_equal Encoding.find("locale").to_s, result["encoding"]
+  end
+
+  # Calls a host may make by mistake: each raises at once, before any window opens, and
+  # leaves the last results readable. Rows: the call, the exception, its message.
+  WRONG_CALLS = [
+    ['Halvorn.PickColor("red")', "TypeError", /String into Integer/],
+    ["Halvorn.PickColor(nil)", "TypeError", /nil into Integer/],
+    ["Halvorn.PickColor(2**32 + 0x00336699)", "RangeError",
+     /initial colour 4298335897 is outside -1 and 0\.\.0xFFFFFFFF/],
+    ["Halvorn.PickColor(2**33 - 1)", "RangeError", /8589934591 is outside/],
+    ["Halvorn.PickColor(-2)", "RangeError", /-2 is outside/],
+    ["Halvorn.PickColor(2**64)", "RangeError", /is outside/],
+    ["Halvorn.PickColor(-(2**70))", "RangeError", /is outside/],
+    ['Halvorn.GetPickedColor("x")', "TypeError", /String into Integer/],
+    ["Thread.new { Halvorn.PickColor(-1) }.value", "ThreadError",
+     /PickColor must be called from the thread that loaded Halvorn/],
+    ["Thread.new { Halvorn.ShowAbout }.value", "ThreadError",
+     /ShowAbout must be called from the thread that loaded Halvorn/],
+  ].freeze
+
+  def test_wrong_calls_raise_before_anything_opens
+    result, err = run_host(<<~RUBY)
+      require "timeout"
+      require ENV["HALVORN_SO"]
+      Thread.report_on_exception = false
+      outcomes = #{WRONG_CALLS.map(&:first).inspect}.map do |call|
+        begin
+          Timeout.timeout(10) { eval(call) }
+          ["no exception", ""]
+        rescue Timeout::Error
+          ["hang", ""]
+        rescue StandardError => e
+          [e.class.name, e.message]
+        end
+      end
+      puts JSON.generate(outcomes: outcomes, count: Halvorn.GetPickedCount)
+    RUBY
+    WRONG_CALLS.zip(result["outcomes"]).each do |(call, error, message), (raised, text)|
+      assert_equal error, raised, call
+      assert_match message, text, call
+    end
+    assert_equal 0, result["count"]
+    # Nothing of Qt was touched from the wrong thread.
+    refute_match(/\bQ[A-Z][A-Za-z]+/, err)
+  end
+
+  # A pick runs without Ruby's global lock: a thread ticking every 0.1 s keeps ticking, and a
+  # signal to the process, from one of its threads or from outside, closes the picker (or the
+  # about box) as cancelled and is raised in the caller. The next pick still opens. Rows: the
+  # call, its initial colour, the signal and who sends it once the window shows.
+  SIGNALLED_PICKS = [
+    ["PickColor", -1, "INT", "thread"],
+    ["PickColor", 0x00336699, "TERM", "process"],
+    ["PickColor", 0xFFFFFFFF, "INT", "process"],
+    ["PickColor", 0, "TERM", "thread"],
+    ["ShowAbout", nil, "INT", "thread"],
+  ].freeze
+
+  def test_signals_cancel_a_pick_while_other_threads_run
+    skip "needs an X display and xdotool" unless x_available?
+    result, = run_host(<<~RUBY, "QT_QPA_PLATFORM" => "xcb")
+      #{HOST_WINDOW}
+      require ENV["HALVORN_SO"]
+      now = -> { Process.clock_gettime(Process::CLOCK_MONOTONIC) }
+      ticks = []
+      Thread.new { loop { ticks << now.call; sleep 0.1 } }
+      rows = #{SIGNALLED_PICKS.inspect}.map do |call, initial, signal, sender|
+        size = call == "PickColor" ? %w[800 600] : %w[680 480]
+        # Should the signal never get through, Escape ends the pick after 20 s.
+        rescuer = spawn("bash", "-c", 'sleep 20; bash "$0" $1 $2 /dev/null',
+                        #{PRESS_ESCAPE.inspect}, *size, pgroup: true)
+        if sender == "thread"
+          Thread.new do
+            system("bash", #{WAIT_FOR_WINDOW.inspect}, *size, "15", out: File::NULL) && sleep(0.5)
+            Process.kill(signal, Process.pid)
+          end
+        else
+          spawn("bash", "-c", 'bash "$0" $1 $2 15 >/dev/null && sleep 0.5; kill -$3 $4',
+                #{WAIT_FOR_WINDOW.inspect}, *size, signal, Process.pid.to_s)
+        end
+        started = now.call
+        outcome = begin
+          value = call == "PickColor" ? Halvorn.PickColor(initial) : Halvorn.ShowAbout
+          "returned \#{value}"
+        rescue SignalException => e
+          "\#{e.class.name} \#{Signal.signame(e.signo)}"
+        end
+        ended = now.call
+        Process.kill("TERM", -rescuer)
+        Process.wait(rescuer)
+        Process.waitall
+        window_left = system("bash", #{WAIT_FOR_WINDOW.inspect}, *size, "0.5", out: File::NULL)
+        { call: call, outcome: outcome, seconds: ended - started, count: Halvorn.GetPickedCount,
+          ticks: ticks.count { |t| t.between?(started, ended) }, window_left: window_left }
+      end
+      helper = spawn("bash", #{PRESS_ESCAPE.inspect}, "800", "600", File::NULL)
+      last = Halvorn.PickColor(-1)
+      Process.wait(helper)
+      puts JSON.generate(rows: rows, last: last, last_found: $?.success?)
+    RUBY
+    SIGNALLED_PICKS.zip(result["rows"]).each do |(call, initial, signal, sender), row|
+      name = "#{call}(#{initial.inspect}), SIG#{signal} from a #{sender}"
+      expected = signal == "INT" ? "Interrupt INT" : "SignalException TERM"
+      assert_equal expected, row["outcome"], name
+      assert_equal 0, row["count"], name
+      refute row["window_left"], "#{name}: the window stayed on the screen"
+      assert_operator row["seconds"], :<, 15, name
+      # About one tick per 0.1 s of the pick; at least half of them.
+      assert_operator row["ticks"], :>=, (row["seconds"] / 0.1 / 2).floor, name
+    end
+    assert result["last_found"], "the pick after the signals did not open"
+    assert_equal false, result["last"]
   end
 
   def test_no_collections_leaves_the_module_undefined

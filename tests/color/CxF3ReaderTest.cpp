@@ -2,6 +2,7 @@
 
 #include "CaptureFiles.h"
 #include "CxF3Reader.h"
+#include "HostileXml.h"
 #include "TestMain.h"
 
 #include <QDir>
@@ -106,6 +107,9 @@ void CxF3ReaderTest::hostileDocuments_data()
                       "\"http://127.0.0.1:9/cxf.dtd\">\n<cc:CxF xmlns:cc=\"http://"
                       "colorexchangeformat.com/CxF3-core\"><cc:Object Name=\"A\"/></cc:CxF>");
     QTest::newRow("deep nesting") << deepNesting(100000);
+    QTest::newRow("40000 attributes on one object")
+        << "<cc:CxF xmlns:cc=\"http://colorexchangeformat.com/CxF3-core\"><cc:Object Name=\"A\""
+            + Corvane::Test::manyAttributes(40000) + "/></cc:CxF>";
     QTest::newRow("larger than the limit") << device + QByteArray(int(maxCaptureFileSize), ' ');
 }
 

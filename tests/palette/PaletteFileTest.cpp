@@ -1,5 +1,6 @@
 #include "PaletteFileTest.h"
 
+#include "HostileXml.h"
 #include "PaletteDecks.h"
 #include "PaletteModel.h"
 #include "PaletteReader.h"
@@ -336,6 +337,10 @@ void PaletteFileTest::badInput_data()
               "<veltra-palette version=\"3.0\" system=\"multi-collection\">"
               "<description>&d;</description><chips><chip row=\"&d;\"/></chips>"
               "</veltra-palette>";
+    QTest::newRow("40000 attributes on one element") << paletteFile(
+        kVersion3, "<chips><chip" + Corvane::Test::manyAttributes(40000) + "/></chips>");
+    QTest::newRow("12000 namespaces in scope of many prefixed names") << paletteFile(
+        kVersion3, Corvane::Test::nestedNamespaces(200, 60, QByteArray("<q:x/>").repeated(100000)));
     QTest::newRow("external entity") << kDeclaration
             + "<!DOCTYPE veltra-palette [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
               "<veltra-palette version=\"3.0\" system=\"multi-collection\">"

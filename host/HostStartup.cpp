@@ -5,6 +5,7 @@
 #include "HostPlatform.h"
 #include "ModuleValues.h"
 #include "PlatformPaths.h"
+#include "QtTranslations.h"
 #include "StateStore.h"
 
 #include <QApplication>
@@ -77,6 +78,9 @@ int prepareCollections(const QString &modulePath, const QString &folder)
         store.setHostApplicationPID(pid);
     }
     DB::loadDisplayOrders(store.uuidOfLastUsedCollection());
+    // The about box's Qt licence page and any dialog before a pick speak the collection's
+    // language.
+    useQtTranslationsOf(store.uuidOfLastUsedCollection());
     xmlCheckVersion(kLibXmlVersion);
     return StartupOk;
 }

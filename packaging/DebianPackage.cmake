@@ -28,9 +28,11 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The shared libraries' packages come from dpkg-shlibdeps; Qt's platform and SQLite plug-ins
-# are loaded at run time, so no library names them.
+# are loaded at run time, so no library names them, and neither do Qt's translations of its
+# dialogs, read when a collection in another language than English is on show.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "ruby${ruby_abi}, qt6-qpa-plugins, libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "ruby${ruby_abi}, qt6-qpa-plugins, libqt6sql6-sqlite, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
 # The programs are installed without their debugging information.
 set(CPACK_STRIP_FILES ON)

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6sql6-sqlite
+    qt6-translations-l10n
     libxml2-dev libsqlite3-dev ruby ruby-dev
     libx11-dev libxcb1-dev
     sqlite3 xvfb xdotool x11-utils

@@ -7,6 +7,7 @@
 #include "ColorPage.h"
 #include "LogCategories.h"
 #include "NearestChips.h"
+#include "QtTranslations.h"
 #include "SearchQueries.h"
 #include "StatusCodes.h"
 
@@ -55,6 +56,7 @@ bool Navigator::switchTo(const QUuid &collection)
 
 void Navigator::prepareCollection(const QUuid &collection) const
 {
+    useQtTranslationsOf(collection);
     if (m_store.tabPageIndex(collection) == NoPage) {
         const int available = CollectionSettings::availableTabBarPages(collection);
         for (TabBarPage page : CollectionSettings::tabBarPages(collection)) {

@@ -54,8 +54,8 @@ public:
     // its display orders and settings, then prepareCollection. False, changing nothing, for a
     // collection that is not offered or that is on show already.
     bool switchTo(const QUuid &collection);
-    // Without a stored tab page, the collection's first offered page; without a stored scheme
-    // kind, its first configured kind.
+    // Qt's own texts in the collection's language; without a stored tab page, the
+    // collection's first offered page; without a stored scheme kind, its first configured kind.
     void prepareCollection(const QUuid &collection) const;
 
     // The wheel turned to `segment`: the first card of the segment that passes the filters.

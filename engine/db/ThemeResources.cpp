@@ -22,6 +22,9 @@ namespace {
 // then row) or by the table (row) would meet them.
 const QString kLocaleStringsStatement = QStringLiteral(
     "SELECT L.\"KEY\", L.STRING FROM LOCALE L WHERE L.COLLECTION_ID = %1 ORDER BY L.ID");
+const QString kLanguageStatement
+    = QStringLiteral("SELECT L.LOCALE FROM LOCALE L WHERE L.COLLECTION_ID = %1 AND "
+                     "L.LOCALE <> '' ORDER BY L.ID LIMIT 1");
 const QString kThemeStatement
     = QStringLiteral("SELECT T.ITEM_DATA FROM THEME T WHERE T.COLLECTION_ID = %1 AND        "
                      "T.ITEM_KEY = :KEY COLLATE NOCASE");
@@ -115,6 +118,16 @@ QString localeString(const QUuid &collection, const QString &key, const QString 
                      [&collection] { return readLocaleStrings(collection); });
     const QVariant value = strings.value(noCaseForm(key));
     return value.typeId() == QMetaType::QString ? value.toString() : fallback;
+}
+
+QString localeLanguage(const QUuid &collection)
+{
+    if (ensureConnection(collection) < 0)
+        return QString();
+    QSqlQuery query = collectionQuery(collection);
+    if (!execReported(query, kLanguageStatement.arg(collectionDbId(collection))) || !query.next())
+        return QString();
+    return query.value(0).toString().trimmed();
 }
 
 int themeData(const QUuid &collection, const QString &key, QByteArray &out)

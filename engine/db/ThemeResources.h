@@ -19,6 +19,10 @@ QString localeString(const QUuid &collection, const QString &key);
 // made before the key existed lack.
 QString localeString(const QUuid &collection, const QString &key, const QString &fallback);
 
+// The language of the collection's texts (the LOCALE column, e.g. "en" or "nb"): that of its
+// first text that names one; empty when none does or the collection does not open.
+QString localeLanguage(const QUuid &collection);
+
 // 0 with the item's bytes in `out`; -1 when the item is missing or not stored as a blob;
 // or the negative code of ensureConnection.
 int themeData(const QUuid &collection, const QString &key, QByteArray &out);

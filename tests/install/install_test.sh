@@ -71,7 +71,7 @@ same_list "$work/deb-files" "the package's contents"
 depends=$(dpkg-deb --field "$deb" Depends)
 ruby_abi=$(ruby -e 'print RbConfig::CONFIG.values_at("MAJOR", "MINOR").join(".")')
 for package in "ruby$ruby_abi" "libruby$ruby_abi" libqt6widgets6 libqt6sql6 libxml2 \
-    libsqlite3-0 qt6-qpa-plugins libqt6sql6-sqlite; do
+    libsqlite3-0 qt6-qpa-plugins libqt6sql6-sqlite qt6-translations-l10n; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 description=$(dpkg-deb --field "$deb" Description)

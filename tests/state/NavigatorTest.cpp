@@ -4,10 +4,13 @@
 #include "CollectionSettings.h"
 #include "ColorMath.h"
 #include "Navigator.h"
+#include "QtTranslations.h"
 #include "StatusCodes.h"
 #include "TestDecks.h"
 #include "TestMain.h"
 
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -148,6 +151,14 @@ void NavigatorTest::initTestCase()
                          0);
     m_fixture.addSetting(kDeck, 1, QStringLiteral("has.product.groups.page"), QStringLiteral("1"));
     m_fixture.addSetting(kDeck, 1, QStringLiteral("page.name.search.order"), 0);
+    // Normal's texts are English, Duvalin's Norwegian Bokmål.
+    for (const auto &[collectionId, language] :
+         {std::pair {1, QStringLiteral("en")}, std::pair {2, QStringLiteral("nb")}})
+        m_fixture.insert(kDeck, QStringLiteral("LOCALE"),
+                         {{QStringLiteral("COLLECTION_ID"), collectionId},
+                          {QStringLiteral("LOCALE"), language},
+                          {QStringLiteral("KEY"), QStringLiteral("common.cancel.button")},
+                          {QStringLiteral("STRING"), QStringLiteral("Cancel")}});
     for (const DeckCard &card : kCards) {
         const QString prefix = card.collectionId == 1 ? QStringLiteral("N") : QStringLiteral("D");
         const qint64 pageId
@@ -664,6 +675,49 @@ void NavigatorTest::lookUp()
     for (int i = 0; i < candidates.size(); ++i)
         QCOMPARE(result.candidates.at(i).code(), candidates.at(i));
     QCOMPARE(read, labsRead);
+}
+
+void NavigatorTest::qtTranslationLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("tried");
+    QTest::newRow("English") << "en" << QStringList {"en"};
+    QTest::newRow("German with its region") << "de-DE" << QStringList {"de_DE", "de"};
+    // Qt has no Bokmål translation of its own; Nynorsk is the nearest it has.
+    QTest::newRow("Norwegian Bokmål") << "nb" << QStringList {"nb", "no", "nn"};
+    QTest::newRow("Norwegian") << "no" << QStringList {"no", "nb", "nn"};
+    QTest::newRow("none") << " " << QStringList {};
+}
+
+void NavigatorTest::qtTranslationLanguages()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, tried);
+    QCOMPARE(Corvane::qtTranslationLanguages(language), tried);
+}
+
+// Qt's own texts (the dialogs' buttons) follow the language of the collection on show, from
+// preparing the first collection to switching back and forth.
+void NavigatorTest::qtTranslationsFollowTheCollection()
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(folder + QStringLiteral("/qtbase_nn.qm")))
+        QSKIP(qPrintable(QStringLiteral("Qt's Norwegian translation %1/qtbase_nn.qm is not "
+                                        "installed (Debian: qt6-translations-l10n)")
+                             .arg(folder)));
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+
+    const StateStore store = freshStore(m_fixture, m_stateFolder, kDuvalin);
+    Navigator navigator(store);
+    navigator.prepareCollection(kDuvalin);
+    QCOMPARE(cancel(), QStringLiteral("Avbryt"));
+    QVERIFY(navigator.switchTo(kNormal));
+    QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    QVERIFY(navigator.switchTo(kDuvalin));
+    QCOMPARE(cancel(), QStringLiteral("Avbryt"));
+    // A collection whose texts name no language leaves Qt's texts in English.
+    QVERIFY(!useQtTranslations(QString()));
+    QCOMPARE(cancel(), QStringLiteral("Cancel"));
 }
 
 TESSARY_REGISTER_TEST(NavigatorTest);

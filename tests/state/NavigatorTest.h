@@ -34,6 +34,9 @@ private Q_SLOTS:
     void tabPage();
     void lookUp_data();
     void lookUp();
+    void qtTranslationLanguages_data();
+    void qtTranslationLanguages();
+    void qtTranslationsFollowTheCollection();
 
 private:
     Corvane::Test::CollectionFixture m_fixture;

@@ -18,6 +18,9 @@ const QString kGplExtension = QStringLiteral("gpl");
 const QString kAseExtension = QStringLiteral("ase");
 const QString kDefaultTitle = QStringLiteral("Tessary palette");
 const QByteArray kAseSignature("ASEF");
+const QByteArray kGplSignature("GIMP Palette");
+const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+const QString kPaletteExtension = QStringLiteral("palette");
 
 bool hasExtension(const QString &path, const QString &extension)
 {
@@ -108,6 +111,21 @@ QStringList swatchFileExtensions()
 bool isSwatchFilePath(const QString &path)
 {
     return swatchFileExtensions().contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
+}
+
+bool isSwatchFile(const QString &path)
+{
+    if (isSwatchFilePath(path))
+        return true;
+    if (hasExtension(path, kPaletteExtension))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray start = file.read(kByteOrderMark.size() + kGplSignature.size());
+    if (start.startsWith(kByteOrderMark))
+        start.remove(0, kByteOrderMark.size());
+    return start.startsWith(kAseSignature) || start.startsWith(kGplSignature);
 }
 
 SwatchFileContents readSwatchBytes(const QByteArray &bytes, const QString &path)

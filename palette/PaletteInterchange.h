@@ -56,6 +56,11 @@ QStringList swatchFileExtensions();
 // Whether `path` ends in an extension readSwatchFile reads (.gpl or .ase, ignoring case).
 bool isSwatchFilePath(const QString &path);
 
+// Whether the file at `path` is to be imported rather than loaded as a palette file: it ends in
+// an extension readSwatchFile reads, or, under any extension other than ".palette", starts as
+// a GIMP palette or a swatch exchange file does.
+bool isSwatchFile(const QString &path);
+
 // Reads a GIMP palette or an Adobe Swatch Exchange file: chosen by the extension of `path`,
 // else by the file's first bytes.
 SwatchFileContents readSwatchBytes(const QByteArray &bytes, const QString &path);

@@ -272,4 +272,21 @@ PaletteModel::LoadResult PaletteModel::load(const PaletteFileContents &contents,
     return Loaded;
 }
 
+int PaletteModel::fillEmptyCells(const PaletteFileContents &contents)
+{
+    int placed = 0;
+    int index = 0;
+    for (const PaletteFileChip &chip : contents.chips) {
+        if (!chip.accepted)
+            continue;
+        while (index < cellCount && hasChip(cellAt(index)))
+            ++index;
+        if (index == cellCount)
+            break;
+        setCell(cellAt(index), chip.collection, chip.entry);
+        ++placed;
+    }
+    return placed;
+}
+
 } // namespace Corvane

@@ -119,6 +119,10 @@ public:
     // order, replace cells and description when the contents are a palette.
     LoadResult load(const PaletteFileContents &contents, QString *error = nullptr);
 
+    // Puts the accepted chips of `contents`, in file order, into the cells without a chip, in
+    // reading order, until none is left; the chips placed. Description and selection stay.
+    int fillEmptyCells(const PaletteFileContents &contents);
+
 private:
     struct Cell
     {

@@ -7,8 +7,12 @@
 #include "UntrustedXml.h"
 #include "XmlPointer.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace Corvane {
 
@@ -95,31 +99,73 @@ QString statusText(int status, const QUuid &collection)
 // scan the collection folder once for every chip.
 using UnavailableCollections = QHash<QUuid, int>;
 
+ChipSkip skipOf(int status)
+{
+    switch (status) {
+    case DB::StatusNullCollection:
+    case DB::StatusUnknownCollection:
+        return ChipSkip::CollectionMissing;
+    case DB::StatusFileDoesNotOpen:
+        return ChipSkip::CollectionUnreadable;
+    default:
+        return ChipSkip::ColourMissing;
+    }
+}
+
 bool isUnavailable(int status)
 {
     return status == DB::StatusNullCollection || status == DB::StatusUnknownCollection
         || status == DB::StatusFileDoesNotOpen;
 }
 
-// A version 3 chip: the colour at card and position of the named collection, with the code.
-void resolveEntryChip(xmlNode *chipNode, UnavailableCollections &unavailable, PaletteFileChip &chip)
+// The entry element of a version 3 chip; null when its first child is none.
+xmlNode *entryOf(xmlNode *chipNode)
 {
     xmlNode *entry = chipNode->children;
     if (!entry || entry->type != XML_ELEMENT_NODE
-        || fromXml(entry->name).compare(kEntryElement, Qt::CaseInsensitive) != 0) {
+        || fromXml(entry->name).compare(kEntryElement, Qt::CaseInsensitive) != 0)
+        return nullptr;
+    return entry;
+}
+
+// The search phrase of a version 2 chip; null when its first child is no text.
+const xmlChar *phraseOf(xmlNode *chipNode)
+{
+    const xmlNode *text = chipNode->children;
+    return text && text->type == XML_TEXT_NODE ? text->content : nullptr;
+}
+
+// The colour code (version 3) or search phrase (version 2) a chip holds; empty without one.
+QString codeOf(xmlNode *chipNode, int majorVersion)
+{
+    if (majorVersion == kMultiCollectionVersion) {
+        xmlNode *entry = entryOf(chipNode);
+        return entry ? attribute(entry, "color-code") : QString();
+    }
+    const xmlChar *phrase = phraseOf(chipNode);
+    return phrase ? fromXml(phrase) : QString();
+}
+
+// A version 3 chip: the colour at card and position of the named collection, with the code.
+void resolveEntryChip(xmlNode *chipNode, UnavailableCollections &unavailable, PaletteFileChip &chip)
+{
+    xmlNode *entry = entryOf(chipNode);
+    if (!entry) {
+        chip.skip = ChipSkip::NoColourNamed;
         chip.reason = QStringLiteral("no entry element");
         return;
     }
     chip.collection = QUuid::fromString(attribute(entry, "uuid-of-collection"));
     const int pageIndex = attribute(entry, "page-index").toInt();
     const int rowIndex = attribute(entry, "row-index").toInt();
-    const QString code = attribute(entry, "color-code");
+    const QString &code = chip.code;
     const int status = unavailable.contains(chip.collection)
         ? unavailable.value(chip.collection)
         : DB::loadRowAt(chip.collection, pageIndex, rowIndex, chip.entry);
     if (isUnavailable(status))
         unavailable.insert(chip.collection, status);
     if (status != DB::StatusOk) {
+        chip.skip = skipOf(status);
         chip.reason = statusText(status, chip.collection);
         if (chip.reason.isEmpty())
             chip.reason
@@ -127,6 +173,7 @@ void resolveEntryChip(xmlNode *chipNode, UnavailableCollections &unavailable, Pa
         return;
     }
     if (chip.entry.code().compare(code, Qt::CaseInsensitive) != 0) {
+        chip.skip = ChipSkip::ColourMissing;
         chip.reason = QStringLiteral("the colour at card %1, position %2 is %3, not %4")
                           .arg(pageIndex)
                           .arg(rowIndex)
@@ -139,12 +186,12 @@ void resolveEntryChip(xmlNode *chipNode, UnavailableCollections &unavailable, Pa
 // A version 2 chip: the colour its text finds by search in the file's collection.
 void resolvePhraseChip(xmlNode *chipNode, const QUuid &collection, PaletteFileChip &chip)
 {
-    xmlNode *text = chipNode->children;
-    if (!text || text->type != XML_TEXT_NODE || !text->content) {
+    if (!phraseOf(chipNode)) {
+        chip.skip = ChipSkip::NoColourNamed;
         chip.reason = QStringLiteral("no search phrase");
         return;
     }
-    const QString phrase = fromXml(text->content);
+    const QString &phrase = chip.code;
     chip.collection = collection;
     int pageIndex = -1, rowIndex = -1, segment = -1, mood = 0;
     bool exterior = false;
@@ -152,6 +199,7 @@ void resolvePhraseChip(xmlNode *chipNode, const QUuid &collection, PaletteFileCh
         = DB::searchPhrase(collection, phrase, pageIndex, rowIndex, segment, mood, exterior);
     if (status != DB::StatusOk || pageIndex <= 0 || rowIndex <= 0
         || DB::loadRowAt(collection, pageIndex, rowIndex, chip.entry) != DB::StatusOk) {
+        chip.skip = ChipSkip::ColourMissing;
         chip.reason = QStringLiteral("no colour found for \"%1\"").arg(phrase);
         return;
     }
@@ -205,12 +253,15 @@ void readChips(xmlXPathContext *context, const QUuid &collection, PaletteFileCon
         PaletteFileChip chip;
         chip.row = attribute(node, "row").toInt();
         chip.column = attribute(node, "col").toInt();
-        if (chip.column < 0 || chip.column > 5 || chip.row < 0 || chip.row > 3)
+        chip.code = codeOf(node, contents.majorVersion);
+        if (chip.column < 0 || chip.column > 5 || chip.row < 0 || chip.row > 3) {
+            chip.skip = ChipSkip::OutsidePalette;
             chip.reason = QStringLiteral("cell outside the palette");
-        else if (contents.majorVersion == kMultiCollectionVersion)
+        } else if (contents.majorVersion == kMultiCollectionVersion) {
             resolveEntryChip(node, unavailable, chip);
-        else
+        } else {
             resolvePhraseChip(node, collection, chip);
+        }
         contents.chips.append(chip);
     }
 }
@@ -228,8 +279,8 @@ PaletteFileContents readPalette(const QByteArray &bytes)
     XmlRefusal refusal = XmlRefusal::None;
     const XmlPointer<xmlDoc> document(parseUntrustedXml(bytes, refusal, contents.error));
     if (document.isNull()) {
-        // Palette files have no document type.
-        if (refusal == XmlRefusal::DocumentType)
+        // Palette files have no document type and few attributes.
+        if (refusal == XmlRefusal::DocumentType || refusal == XmlRefusal::TooManyAttributes)
             contents.error = QStringLiteral("not a palette file: ") + contents.error;
         return contents;
     }
@@ -247,6 +298,31 @@ PaletteFileContents readPalette(const QByteArray &bytes)
     firstNodeText(description, XML_ELEMENT_NODE, contents.description);
     readChips(xpath.get(), collection, contents);
     return contents;
+}
+
+int skippedChipCount(const PaletteFileContents &contents)
+{
+    const auto skipped = std::count_if(contents.chips.cbegin(), contents.chips.cend(),
+                                       [](const PaletteFileChip &chip) { return !chip.accepted; });
+    return int(skipped) + contents.ignoredChips;
+}
+
+PaletteFileRead readPaletteFile(const QString &path, PaletteFileContents &contents, QString *error)
+{
+    contents = PaletteFileContents();
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadWrite | QIODevice::Text)) {
+        if (error)
+            *error = file.errorString();
+        return PaletteFileRead::NotOpened;
+    }
+    // One byte more than a palette may have is enough to refuse a huge file.
+    const QByteArray bytes = file.read(maxPaletteFileSize + 1);
+    file.close();
+    contents = readPalette(bytes);
+    // The library keeps no state between loads.
+    xmlCleanupParser();
+    return PaletteFileRead::Read;
 }
 
 } // namespace Corvane

@@ -194,6 +194,20 @@ const QStringList kLocaleKeys = {"common.cancel.button",
                                  "mypalette.save.error",
                                  "mypalette.load.error.notopened",
                                  "mypalette.load.error.notapalette",
+                                 "common.filedialog.allpalettes.filtername",
+                                 "mypalette.save.replace.question",
+                                 "mypalette.load.skipped.one",
+                                 "mypalette.load.skipped.many",
+                                 "mypalette.load.skipped.notinstalled",
+                                 "mypalette.load.skipped.unreadable",
+                                 "mypalette.load.skipped.colourgone",
+                                 "mypalette.load.skipped.outside",
+                                 "mypalette.load.skipped.nocolour",
+                                 "mypalette.load.skipped.beyond",
+                                 "mypalette.load.skipped.cell",
+                                 "mypalette.import.question",
+                                 "mypalette.import.replace",
+                                 "mypalette.import.fill",
                                  "harmonizer.palette.scheme.harmonic",
                                  "harmonizer.palette.scheme.contrast",
                                  "harmonizer.palette.scheme.wide.contrast",
@@ -760,7 +774,8 @@ void BuilderTest::demoFolder()
             QVERIFY2(!text(key).isEmpty(), qPrintable(info.systemId + ": " + key));
         // The picker adds the patterns to the filter names and the version to its label.
         for (const char *key :
-             {"common.filedialog.palettefile.filtername", "common.filedialog.textfile.filtername"})
+             {"common.filedialog.palettefile.filtername", "common.filedialog.textfile.filtername",
+              "common.filedialog.allpalettes.filtername"})
             QVERIFY2(!text(QLatin1String(key)).contains('('),
                      qPrintable(info.systemId + ": " + key));
         QVERIFY2(!text("aboutbox.version").contains(QRegularExpression("[0-9]")),

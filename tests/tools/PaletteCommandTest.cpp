@@ -3,10 +3,13 @@
 #include "CollectionFixture.h"
 #include "ColorMath.h"
 #include "HalvornProcess.h"
+#include "HostileXml.h"
+#include "PaletteXml.h"
 #include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,17 +72,12 @@ struct Deck
 
 QByteArray chip(int row, int column, int page, int position, const QByteArray &code)
 {
-    return "<chip row=\"" + QByteArray::number(row) + "\" col=\"" + QByteArray::number(column)
-        + "\"><entry uuid-of-collection=\"" + kDeck.toUtf8() + "\" page-index=\""
-        + QByteArray::number(page) + "\" row-index=\"" + QByteArray::number(position)
-        + "\" color-code=\"" + code + "\"/></chip>";
+    return Corvane::Test::paletteChip(row, column, QUuid::fromString(kDeck), page, position, code);
 }
 
 QByteArray palette(const QByteArray &chips)
 {
-    return "<?xml version=\"1.0\"?>\n<veltra-palette version=\"3.0\" "
-           "system=\"multi-collection\"><description>Flur</description><chips>"
-        + chips + "</chips></veltra-palette>";
+    return Corvane::Test::paletteXml("Flur", chips);
 }
 
 QString userSettingsFile()
@@ -106,13 +104,19 @@ void PaletteCommandTest::showListsChipsAsLoaded()
                                             + chip(2, 2, 1, 1, "D-1") + chip(2, 2, 1, 2, "d-2")
                                             + chip(0, 6, 1, 1, "D-1")));
     const Result result = halvorn(deck.arguments({"show", file}));
-    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.exitCode, 3);
     QCOMPARE(result.out,
              QStringLiteral("0\t5\tDeck & Co\tD-2\t#0080FF\n"
-                            "1\t0\tskipped\tthe colour at card 1, position 1 is D-1, not X-9\n"
-                            "2\t2\tskipped\treplaced by a later chip for the same cell\n"
-                            "2\t2\tDeck & Co\tD-2\t#0080FF\n"
-                            "0\t6\tskipped\tcell outside the palette\n"));
+                            "2\t2\tDeck & Co\tD-2\t#0080FF\n"));
+    const QString prefix = QStringLiteral("halvorn palette: ") + file + QStringLiteral(": ");
+    QCOMPARE(result.err,
+             prefix
+                 + "skipped chip X-9 at row 1, column 0: the colour at card 1, position 1 is "
+                   "D-1, not X-9\n"
+                 + prefix
+                 + "chip D-1 at row 2, column 2 is replaced by a later chip for the same "
+                   "cell\n"
+                 + prefix + "skipped chip D-1 at row 0, column 6: cell outside the palette\n");
     QCOMPARE(userSettings(), settingsBefore);
 }
 
@@ -125,9 +129,9 @@ void PaletteCommandTest::convertWritesBothFormats()
         palette(chip(1, 1, 1, 2, "D-2") + chip(0, 3, 1, 1, "D-1") + chip(3, 0, 4, 1, "D-4")));
     const QString text = deck.files.filePath("out.TXT");
     Result result = halvorn(deck.arguments({"convert", input, text}));
-    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.exitCode, 3);
     QVERIFY(result.out.isEmpty());
-    QVERIFY2(result.err.contains("skipped the chip at row 3, column 0: no colour at card 4"),
+    QVERIFY2(result.err.contains("skipped chip D-4 at row 3, column 0: no colour at card 4"),
              qPrintable(result.err));
     QFile textFile(text);
     QVERIFY(textFile.open(QIODevice::ReadOnly));
@@ -135,7 +139,7 @@ void PaletteCommandTest::convertWritesBothFormats()
 
     const QString xml = deck.files.filePath("out.palette");
     result = halvorn(deck.arguments({"convert", input, xml}));
-    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.exitCode, 3);
     result = halvorn(deck.arguments({"show", xml}));
     QCOMPARE(result.out,
              QStringLiteral("0\t3\tDeck & Co\tD-1\t#FF0000\n1\t1\tDeck & Co\tD-2\t#0080FF\n"));
@@ -192,6 +196,11 @@ void PaletteCommandTest::badInput_data()
         << QStringList {"show"} << QByteArray() << 2 << "expected show FILE or convert IN OUT";
     QTest::newRow("unknown option")
         << QStringList {"show", "@", "--force"} << valid << 2 << "unknown option --force";
+    QTest::newRow("40000 attributes on one element")
+        << QStringList {"convert", "@", "@.palette"}
+        << "<?xml version=\"1.0\"?>\n<veltra-palette" + Corvane::Test::manyAttributes(40000) + "/>"
+        << 1
+        << "not a palette file: line 2: element \"veltra-palette\" has more than 64 attributes";
 }
 
 void PaletteCommandTest::badInput()
@@ -214,6 +223,83 @@ void PaletteCommandTest::badInput()
     QVERIFY2(result.err.contains(message), qPrintable(result.err));
     QVERIFY(result.out.isEmpty());
     QVERIFY(!QFile::exists(path + QStringLiteral(".txt")));
+}
+
+void PaletteCommandTest::skippedChips_data()
+{
+    QTest::addColumn<QString>("command"); // show FILE, or convert FILE to a .palette
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out"); // what show prints
+    QTest::addColumn<QStringList>("errors"); // one line each on stderr, after "FILE: "
+
+    const QByteArray loaded = chip(0, 0, 1, 1, "D-1");
+    const QByteArray missingCollection
+        = "<chip row=\"0\" col=\"1\"><entry uuid-of-collection=\""
+          "{cccccccc-0000-4000-8000-000000000003}\" page-index=\"1\" row-index=\"1\" "
+          "color-code=\"Z-7\"/></chip>";
+    const QString notInstalled = QStringLiteral(
+        "skipped chip Z-7 at row 0, column 1: collection {cccccccc-0000-4000-8000-000000000003} "
+        "is not installed");
+    const QString redLine = QStringLiteral("0\t0\tDeck & Co\tD-1\t#FF0000\n");
+    QByteArray beyondTheLimit;
+    for (int i = 0; i < 257; ++i)
+        beyondTheLimit += chip(i % 4, i % 6, 1, 1, "D-1");
+
+    for (const QString &command : {QStringLiteral("show"), QStringLiteral("convert")}) {
+        const auto row = [&command](const char *name) -> QTestData & {
+            return QTest::addRow("%s: %s", qPrintable(command), name) << command;
+        };
+        row("every chip loads") << palette(loaded) << 0 << redLine << QStringList();
+        row("collection not installed")
+            << palette(loaded + missingCollection) << 3 << redLine << QStringList {notInstalled};
+        row("colour recoded and no entry")
+            << palette(chip(1, 2, 1, 1, "D-9") + "<chip row=\"1\" col=\"3\"/>" + loaded) << 3
+            << redLine
+            << QStringList {"skipped chip D-9 at row 1, column 2: the colour at card 1, "
+                            "position 1 is D-1, not D-9",
+                            "skipped a chip at row 1, column 3: no entry element"};
+        row("version 2 phrase not found")
+            << QByteArray("<veltra-palette version=\"2.0\" system=\"DECK\"><chips>"
+                          "<chip row=\"0\" col=\"0\">D-1</chip><chip row=\"2\" col=\"4\">"
+                          "NOPE</chip></chips></veltra-palette>")
+            << 3 << redLine
+            << QStringList {"skipped chip NOPE at row 2, column 4: no colour found for \"NOPE\""};
+        row("chips beyond the file's limit")
+            << palette(beyondTheLimit) << 3 << QString()
+            << QStringList {"skipped the chips after the first 256 (1 of them)"};
+    }
+}
+
+// A chip that does not load is named on stderr, by its code where the file holds it, and
+// gives its own exit status; the chips that load are shown or written all the same.
+void PaletteCommandTest::skippedChips()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, file);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QStringList, errors);
+
+    Deck deck;
+    const QString input = deck.write("in.palette", file);
+    const QString output = deck.files.filePath("out.palette");
+    const Result result = command == QLatin1String("show")
+        ? halvorn(deck.arguments({"show", input}))
+        : halvorn(deck.arguments({"convert", input, output}));
+    QCOMPARE(result.exitCode, exitCode);
+    QStringList lines = result.err.split('\n', Qt::SkipEmptyParts);
+    // Chips for a cell already filled are named too, but count as loaded.
+    lines.removeIf([](const QString &line) { return line.contains("replaced by a later chip"); });
+    const QString prefix = QStringLiteral("halvorn palette: ") + input + QStringLiteral(": ");
+    QCOMPARE(lines, QStringList(errors).replaceInStrings(QRegularExpression("^"), prefix));
+    if (command == QLatin1String("show")) {
+        if (!out.isEmpty())
+            QCOMPARE(result.out, out);
+        return;
+    }
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(halvorn(deck.arguments({"show", output})).out.startsWith(out), true);
 }
 
 void PaletteCommandTest::convertsToEveryExportFormat_data()
@@ -331,7 +417,7 @@ void PaletteCommandTest::translatesIntoAnotherCollection()
 
     const Result result
         = halvorn(deck.arguments({"convert", input, output, "--collection", "other"}));
-    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.exitCode, 3);
     const QStringList lines = result.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
     QVERIFY2(lines.at(0).startsWith("D-1\t#FF0000\t") && lines.at(0).endsWith("\tO-1\t#FE0000"),
@@ -343,7 +429,7 @@ void PaletteCommandTest::translatesIntoAnotherCollection()
     QVERIFY(lines.at(1).section('\t', 2, 2).toDouble() > 5.0);
     QVERIFY2(result.err.contains("\"D-2 - Sky Blue\" #0080FF is"), qPrintable(result.err));
     QVERIFY2(!result.err.contains("\"D-1"), qPrintable(result.err));
-    QVERIFY2(result.err.contains("skipped the chip at row 3, column 0"), qPrintable(result.err));
+    QVERIFY2(result.err.contains("skipped chip D-4 at row 3, column 0"), qPrintable(result.err));
     QCOMPARE(halvorn(deck.arguments({"show", output})).out,
              QStringLiteral("0\t0\tOther\tO-1\t#FE0000\n2\t3\tOther\tO-2\t#000080\n"));
     QFile written(output);

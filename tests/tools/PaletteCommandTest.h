@@ -11,6 +11,8 @@ private Q_SLOTS:
     void convertWritesBothFormats();
     void badInput_data();
     void badInput();
+    void skippedChips_data();
+    void skippedChips();
     void convertsToEveryExportFormat_data();
     void convertsToEveryExportFormat();
     void importWarnsAboutFarColours_data();

@@ -32,7 +32,16 @@ struct FileError
     QString message;
 };
 
-PaletteFileContents readPaletteFile(const QString &path)
+// The exit status when a palette file read but some of its chips did not load: the rest is
+// shown or written all the same.
+constexpr int kSkippedChipsStatus = 3;
+
+void warn(const QString &message)
+{
+    err() << "halvorn palette: " << message << '\n';
+}
+
+PaletteFileContents readPaletteArgument(const QString &path)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile())
@@ -43,32 +52,52 @@ PaletteFileContents readPaletteFile(const QString &path)
     const PaletteFileContents contents = readPalette(file.read(maxPaletteFileSize + 1));
     if (!contents.isPalette)
         throw FileError {QStringLiteral("%1: %2").arg(path, contents.error)};
-    if (contents.ignoredChips > 0) {
-        err() << "halvorn palette: " << path << ": ignored " << contents.ignoredChips
-              << " chips after the first " << maxPaletteChips << '\n';
-        err().flush();
-    }
     return contents;
 }
 
-// The reason a chip is not in the palette once the file is loaded, or empty when it is.
-QStringList skipReasons(const PaletteFileContents &contents)
+// Whether a later accepted chip of the file takes the same cell, for every chip in file order.
+QVector<bool> replacedChips(const PaletteFileContents &contents)
 {
-    QStringList reasons;
+    QVector<bool> replaced(contents.chips.size(), false);
     QSet<int> laterCells;
     for (int i = int(contents.chips.size()) - 1; i >= 0; --i) {
         const PaletteFileChip &chip = contents.chips.at(i);
-        const int cell = chip.row * PaletteModel::columns + chip.column;
         if (!chip.accepted)
-            reasons.prepend(chip.reason);
-        else if (laterCells.contains(cell))
-            reasons.prepend(QStringLiteral("replaced by a later chip for the same cell"));
-        else
-            reasons.prepend(QString());
-        if (chip.accepted)
-            laterCells.insert(cell);
+            continue;
+        const int cell = chip.row * PaletteModel::columns + chip.column;
+        replaced[i] = laterCells.contains(cell);
+        laterCells.insert(cell);
     }
-    return reasons;
+    return replaced;
+}
+
+QString chipText(const PaletteFileChip &chip)
+{
+    const QString cell = QStringLiteral("row %1, column %2").arg(chip.row).arg(chip.column);
+    return chip.code.isEmpty() ? QStringLiteral("a chip at %1").arg(cell)
+                               : QStringLiteral("chip %1 at %2").arg(chip.code, cell);
+}
+
+// Names on stderr each chip of the file that does not reach the palette, and each that a
+// later chip replaces; the number of chips that did not load, for the exit status.
+int reportSkippedChips(const QString &path, const PaletteFileContents &contents)
+{
+    const QVector<bool> replaced = replacedChips(contents);
+    for (int i = 0; i < contents.chips.size(); ++i) {
+        const PaletteFileChip &chip = contents.chips.at(i);
+        if (!chip.accepted)
+            warn(QStringLiteral("%1: skipped %2: %3").arg(path, chipText(chip), chip.reason));
+        else if (replaced.at(i))
+            warn(QStringLiteral("%1: %2 is replaced by a later chip for the same cell")
+                     .arg(path, chipText(chip)));
+    }
+    if (contents.ignoredChips > 0)
+        warn(QStringLiteral("%1: skipped the chips after the first %2 (%3 of them)")
+                 .arg(path)
+                 .arg(maxPaletteChips)
+                 .arg(contents.ignoredChips));
+    err().flush();
+    return skippedChipCount(contents);
 }
 
 QString collectionName(const QUuid &uuid)
@@ -77,23 +106,20 @@ QString collectionName(const QUuid &uuid)
     return DB::loadCollection(uuid, collection) == DB::StatusOk ? collection->name() : QString();
 }
 
-// Every chip of the file in document order: row, column, collection name, code, #RRGGBB;
-// or row, column, "skipped" and the reason.
+// Every chip of the file that the palette takes, in document order: row, column, collection
+// name, code, #RRGGBB. The others are named on stderr.
 int showPalette(const QString &path)
 {
-    const PaletteFileContents contents = readPaletteFile(path);
-    const QStringList reasons = skipReasons(contents);
+    const PaletteFileContents contents = readPaletteArgument(path);
+    const QVector<bool> replaced = replacedChips(contents);
     for (int i = 0; i < contents.chips.size(); ++i) {
         const PaletteFileChip &chip = contents.chips.at(i);
-        out() << chip.row << '\t' << chip.column << '\t';
-        if (reasons.at(i).isEmpty())
-            out() << collectionName(chip.collection) << '\t' << chip.entry.code() << '\t'
-                  << colorText(chip.entry.color()) << '\n';
-        else
-            out() << "skipped\t" << reasons.at(i) << '\n';
+        if (chip.accepted && !replaced.at(i))
+            out() << chip.row << '\t' << chip.column << '\t' << collectionName(chip.collection)
+                  << '\t' << chip.entry.code() << '\t' << colorText(chip.entry.color()) << '\n';
     }
     out().flush();
-    return 0;
+    return reportSkippedChips(path, contents) > 0 ? kSkippedChipsStatus : 0;
 }
 
 constexpr int kDecimals = 4;
@@ -118,23 +144,12 @@ OutputFormat formatOf(const QString &path)
         QStringLiteral("%1: OUT must end in .palette, .txt, .gpl, .ase, .css or .json").arg(path));
 }
 
-void warn(const QString &message)
+// The palette file IN as the picker would load it; chips that do not resolve are reported
+// and counted in `skipped`.
+PaletteFileContents readPaletteInput(const QString &input, int &skipped)
 {
-    err() << "halvorn palette: " << message << '\n';
-}
-
-// The palette file IN as the picker would load it; chips that do not resolve are reported.
-PaletteFileContents readPaletteInput(const QString &input)
-{
-    const PaletteFileContents contents = readPaletteFile(input);
-    const QStringList reasons = skipReasons(contents);
-    for (int i = 0; i < contents.chips.size(); ++i) {
-        if (!reasons.at(i).isEmpty())
-            warn(QStringLiteral("skipped the chip at row %1, column %2: %3")
-                     .arg(contents.chips.at(i).row)
-                     .arg(contents.chips.at(i).column)
-                     .arg(reasons.at(i)));
-    }
+    const PaletteFileContents contents = readPaletteArgument(input);
+    skipped = reportSkippedChips(input, contents);
     return contents;
 }
 
@@ -190,9 +205,9 @@ PaletteFileContents readSwatchInput(const QString &input, const std::optional<QS
 
 // The palette file IN with each chip replaced by the nearest chip of the collection named by
 // `option`, in the same cell; each is reported as a .gpl colour is.
-PaletteFileContents translatePaletteInput(const QString &input, const QString &option)
+PaletteFileContents translatePaletteInput(const QString &input, const QString &option, int &skipped)
 {
-    const PaletteFileContents contents = readPaletteInput(input);
+    const PaletteFileContents contents = readPaletteInput(input, skipped);
     const QUuid collection = resolveCollection(option);
     DB::loadDisplayOrders(collection);
     CollectionSettings::setCurrentCollection(collection);
@@ -204,21 +219,27 @@ PaletteFileContents translatePaletteInput(const QString &input, const QString &o
 }
 
 // The contents OUT is written from: a swatch file's colours as chips, a palette file as it
-// is, or translated into the collection given.
-PaletteFileContents readInput(const QString &input, const std::optional<QString> &collection)
+// is, or translated into the collection given. `skipped` counts the palette file's chips that
+// did not load.
+PaletteFileContents readInput(const QString &input, const std::optional<QString> &collection,
+                              int &skipped)
 {
+    skipped = 0;
     if (isSwatchFilePath(input))
         return readSwatchInput(input, collection);
-    return collection ? translatePaletteInput(input, *collection) : readPaletteInput(input);
+    return collection ? translatePaletteInput(input, *collection, skipped)
+                      : readPaletteInput(input, skipped);
 }
 
 // Loads IN into a palette on a scratch store, so the user's My Palette stays as it is, and
-// writes it to OUT in the format its extension names.
+// writes it to OUT in the format its extension names; chips of IN that did not load give
+// their own exit status once OUT is written.
 int convertPalette(const QString &input, const QString &output,
                    const std::optional<QString> &collectionOption)
 {
     const OutputFormat format = formatOf(output);
-    const PaletteFileContents contents = readInput(input, collectionOption);
+    int skipped = 0;
+    const PaletteFileContents contents = readInput(input, collectionOption, skipped);
     err().flush();
 
     QTemporaryDir scratch;
@@ -231,7 +252,7 @@ int convertPalette(const QString &input, const QString &output,
                                          : palette.saveTo(*format.paletteFile, output, &error);
     if (!written)
         throw FileError {QStringLiteral("%1: not written: %2").arg(output, error)};
-    return 0;
+    return skipped > 0 ? kSkippedChipsStatus : 0;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "FileDialogs.h"
 
 #include <QFileDialog>
+#include <QPushButton>
 
 #include <optional>
 
@@ -20,6 +21,7 @@ struct Answers
 {
     std::optional<FileAnswer> file;
     std::optional<QMessageBox::StandardButton> button;
+    std::optional<int> choice;
     FileDialogs::FileRequest fileRequest;
     FileDialogs::Message message;
 };
@@ -76,11 +78,33 @@ QMessageBox::StandardButton FileDialogs::message(QMessageBox::Icon icon, QWidget
                                                  const QString &title, const QString &text)
 {
     Answers &all = answers();
-    all.message = {icon, title, text};
+    all.message = {icon, title, text, {}};
     if (std::optional<QMessageBox::StandardButton> button = std::exchange(all.button, std::nullopt))
         return *button;
     return icon == QMessageBox::Warning ? QMessageBox::warning(parent, title, text)
                                         : QMessageBox::information(parent, title, text);
+}
+
+int FileDialogs::question(QWidget *parent, const QString &title, const QString &text,
+                          const QStringList &buttons, int defaultButton, int escapeButton)
+{
+    Answers &all = answers();
+    all.message = {QMessageBox::Question, title, text, buttons};
+    if (std::optional<int> choice = std::exchange(all.choice, std::nullopt))
+        return *choice;
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton *> pushButtons;
+    for (int index = 0; index < buttons.size(); ++index) {
+        pushButtons.append(box.addButton(buttons.at(index),
+                                         index == escapeButton ? QMessageBox::RejectRole
+                                                               : QMessageBox::AcceptRole));
+    }
+    if (QPushButton *button = qobject_cast<QPushButton *>(pushButtons.value(defaultButton)))
+        box.setDefaultButton(button);
+    box.setEscapeButton(pushButtons.value(escapeButton));
+    box.exec();
+    const int pressed = int(pushButtons.indexOf(box.clickedButton()));
+    return pressed < 0 ? escapeButton : pressed;
 }
 
 void FileDialogs::setNextAnswer(const QString &path, const QString &filter)
@@ -91,6 +115,11 @@ void FileDialogs::setNextAnswer(const QString &path, const QString &filter)
 void FileDialogs::setNextButton(QMessageBox::StandardButton button)
 {
     answers().button = button;
+}
+
+void FileDialogs::setNextChoice(int button)
+{
+    answers().choice = button;
 }
 
 FileDialogs::FileRequest FileDialogs::lastFileRequest()

@@ -32,6 +32,7 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString title;
         QString text;
+        QStringList buttons; // the texts of a question's buttons
     };
 
     // The file chosen in an open dialog with `filter` (filters joined by ";;"); empty when
@@ -46,12 +47,18 @@ public:
                                                const QString &text);
     static QMessageBox::StandardButton information(QWidget *parent, const QString &title,
                                                    const QString &text);
+    // A question with buttons of the given texts; the index of the one pressed. Return presses
+    // `defaultButton`, Escape or closing the box `escapeButton`.
+    static int question(QWidget *parent, const QString &title, const QString &text,
+                        const QStringList &buttons, int defaultButton, int escapeButton);
 
     // The next file dialog answers `path` (empty: cancelled) with `filter` chosen; an empty
     // filter keeps the one shown first.
     static void setNextAnswer(const QString &path, const QString &filter = QString());
     // The next message box is answered with `button`.
     static void setNextButton(QMessageBox::StandardButton button);
+    // The next question is answered with its button of index `button`.
+    static void setNextChoice(int button);
     // What the last file dialog and the last message box were asked to show.
     static FileRequest lastFileRequest();
     static Message lastMessage();

@@ -636,6 +636,8 @@ void MainWidget::createMyPalette()
     labelPaletteButtons(currentCollection());
     connect(m_paletteFiles, &PaletteFileActions::saveRequested, this, &MainWidget::savePaletteTo);
     connect(m_paletteFiles, &PaletteFileActions::loadRequested, this, &MainWidget::loadPaletteFrom);
+    connect(m_paletteFiles, &PaletteFileActions::fillRequested, m_myPalette,
+            &MyPaletteWidget::fillEmptyCells);
     connect(this, &MainWidget::savePaletteTo, m_myPalette, &MyPaletteWidget::savePaletteTo);
     connect(this, &MainWidget::loadPaletteFrom, m_myPalette, &MyPaletteWidget::loadPaletteFrom);
     connect(m_myPalette, &MyPaletteWidget::myPaletteChanged, this, &MainWidget::onMyPaletteChanged);

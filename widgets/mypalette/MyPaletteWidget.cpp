@@ -7,6 +7,7 @@
 #include "ColorMath.h"
 #include "ColorText.h"
 #include "DragPayload.h"
+#include "FileDialogs.h"
 #include "FocusMark.h"
 #include "ImageButton.h"
 #include "InterfaceFonts.h"
@@ -651,6 +652,14 @@ void MyPaletteWidget::insertChip(const QUuid &collection, const DB::ColorEntry &
     emit myPaletteChanged();
 }
 
+void MyPaletteWidget::fillEmptyCells(const PaletteFileContents &contents)
+{
+    changeUndoably(false, [&] { m_model.fillEmptyCells(contents); });
+    updateButtons();
+    update();
+    emit myPaletteChanged();
+}
+
 void MyPaletteWidget::zoomClicked()
 {
     emit zoomMyPaletteClicked();
@@ -753,13 +762,16 @@ void MyPaletteWidget::savePaletteTo(PaletteFileFormat fileFormat, const QString 
 }
 
 // Whatever the file holds, the palette is shown again and its change reported, unless the
-// file could not be opened at all. A file that does not load is named in a message.
+// file could not be opened at all. A file that does not load is named in a message, and so are
+// the chips of a loaded file that did not load.
 void MyPaletteWidget::loadPaletteFrom(PaletteFileFormat, const QString &path)
 {
     // Undo brings back the description as the edit showed it.
     takeDescriptionFromEdit();
     PaletteModel::LoadResult result = PaletteModel::FileNotOpened;
-    changeUndoably(true, [&] { result = m_model.loadFrom(path); });
+    PaletteFileContents contents;
+    if (readPaletteFile(path, contents) == PaletteFileRead::Read)
+        changeUndoably(true, [&] { result = m_model.load(contents); });
     if (result != PaletteModel::Loaded) {
         const QUuid collection = currentCollection();
         const PaletteFileProblem problem = result == PaletteModel::FileNotOpened
@@ -774,6 +786,9 @@ void MyPaletteWidget::loadPaletteFrom(PaletteFileFormat, const QString &path)
     update();
     updateButtons();
     emit myPaletteChanged();
+    if (const QString note = skippedChipsNote(currentCollection(), contents); !note.isEmpty())
+        FileDialogs::information(this, DB::localeString(currentCollection(), kOpenCaptionKey),
+                                 note);
 }
 
 std::optional<ChipRef> MyPaletteWidget::chipRefAt(const QPoint &position) const

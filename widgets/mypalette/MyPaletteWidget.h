@@ -87,6 +87,9 @@ public slots:
     // A chip put in from the keyboard: into the selected cells, else the first empty cell;
     // one undo step, like a drop.
     void insertChip(const QUuid &collection, const DB::ColorEntry &entry);
+    // The accepted chips of `contents` go into the empty cells in reading order until the
+    // palette is full; one undo step.
+    void fillEmptyCells(const Corvane::PaletteFileContents &contents);
 
 private slots:
     void zoomClicked();

@@ -17,6 +17,10 @@ namespace {
 const QString kDefaultFileNameKey = QStringLiteral("common.filedialog.palettefile.defaultfilename");
 const QString kPaletteFilterKey = QStringLiteral("common.filedialog.palettefile.filtername");
 const QString kTextFilterKey = QStringLiteral("common.filedialog.textfile.filtername");
+const QString kAllPalettesFilterKey = QStringLiteral("common.filedialog.allpalettes.filtername");
+const QString kAllPalettesEnglish = QStringLiteral("All palettes");
+const QString kPaletteExtension = QStringLiteral("palette");
+const QString kTextExtension = QStringLiteral("txt");
 const QString kPalettePatterns = QStringLiteral("*.palette");
 const QString kTextPatterns = QStringLiteral("*.txt");
 const QString kFilter = QStringLiteral("%1 (%2)");
@@ -34,6 +38,56 @@ const QString kLeftOutOneEnglish
 const QString kLeftOutManyKey = QStringLiteral("mypalette.import.leftout.many");
 const QString kLeftOutManyEnglish
     = QStringLiteral("%1 more colours did not fit into My Palette and were left out.");
+
+// The note on chips of a loaded file that did not load.
+const QString kSkippedOneKey = QStringLiteral("mypalette.load.skipped.one");
+const QString kSkippedOneEnglish
+    = QStringLiteral("%1 chip of the file could not be loaded; its cell stays empty.");
+const QString kSkippedManyKey = QStringLiteral("mypalette.load.skipped.many");
+const QString kSkippedManyEnglish
+    = QStringLiteral("%1 chips of the file could not be loaded; their cells stay empty.");
+const QString kSkippedCellKey = QStringLiteral("mypalette.load.skipped.cell");
+const QString kSkippedCellEnglish = QStringLiteral("row %1, column %2");
+const QString kSkippedBeyondKey = QStringLiteral("mypalette.load.skipped.beyond");
+const QString kSkippedBeyondEnglish = QStringLiteral("Beyond the first %2 chips of the file: %1");
+// A cause lists this many chips at most.
+constexpr int kSkippedChipsShown = 6;
+
+struct SkipText
+{
+    ChipSkip skip;
+    QString key;
+    QString english;
+};
+
+// In the order the note lists the causes.
+const SkipText kSkipTexts[] = {
+    {ChipSkip::CollectionMissing, QStringLiteral("mypalette.load.skipped.notinstalled"),
+     QStringLiteral("Collection not installed: %1")},
+    {ChipSkip::CollectionUnreadable, QStringLiteral("mypalette.load.skipped.unreadable"),
+     QStringLiteral("Collection file cannot be read: %1")},
+    {ChipSkip::ColourMissing, QStringLiteral("mypalette.load.skipped.colourgone"),
+     QStringLiteral("Colour no longer in its collection: %1")},
+    {ChipSkip::OutsidePalette, QStringLiteral("mypalette.load.skipped.outside"),
+     QStringLiteral("Cell outside My Palette: %1")},
+    {ChipSkip::NoColourNamed, QStringLiteral("mypalette.load.skipped.nocolour"),
+     QStringLiteral("No colour named: %1")},
+};
+
+// The question before an import into a palette with chips, and its buttons.
+const QString kImportQuestionKey = QStringLiteral("mypalette.import.question");
+const QString kImportQuestionEnglish
+    = QStringLiteral("My Palette already holds colours. Replace them with the imported colours, "
+                     "or put the imported colours into the empty cells?");
+const QString kReplaceKey = QStringLiteral("mypalette.import.replace");
+const QString kReplaceEnglish = QStringLiteral("Replace");
+const QString kFillKey = QStringLiteral("mypalette.import.fill");
+const QString kFillEnglish = QStringLiteral("Fill empty cells");
+const QString kCancelKey = QStringLiteral("common.cancel.button");
+const QString kCancelEnglish = QStringLiteral("Cancel");
+const QString kReplaceFileKey = QStringLiteral("mypalette.save.replace.question");
+const QString kReplaceFileEnglish
+    = QStringLiteral("\u201C%1\u201D already exists. Do you want to replace it?");
 
 struct ProblemText
 {
@@ -84,10 +138,28 @@ PaletteFileFilters paletteFileFilters(const QUuid &collection)
         filters.exportFilters.append(
             {info.format, kFilter.arg(name, QStringLiteral("*.") + info.extension)});
     }
-    filters.swatchImportFilter
-        = kFilter.arg(DB::localeString(collection, swatchImportNameKey, swatchImportName),
-                      QStringLiteral("*.") + swatchFileExtensions().join(QStringLiteral(" *.")));
+    const QString swatchPatterns
+        = QStringLiteral("*.") + swatchFileExtensions().join(QStringLiteral(" *."));
+    filters.swatchImportFilter = kFilter.arg(
+        DB::localeString(collection, swatchImportNameKey, swatchImportName), swatchPatterns);
+    filters.allPalettesFilter
+        = kFilter.arg(DB::localeString(collection, kAllPalettesFilterKey, kAllPalettesEnglish),
+                      kPalettePatterns + QLatin1Char(' ') + swatchPatterns);
     return filters;
+}
+
+QStringList loadDialogFilters(const PaletteFileFilters &filters)
+{
+    QStringList result {filters.allPalettesFilter, filters.paletteFileFilter};
+    for (const PaletteExportFormatInfo &info : paletteExportFormats()) {
+        if (!swatchFileExtensions().contains(info.extension))
+            continue;
+        for (const auto &[format, filter] : filters.exportFilters) {
+            if (format == info.format)
+                result << filter;
+        }
+    }
+    return result;
 }
 
 QString paletteDialogStartPath(const QUuid &collection)
@@ -157,6 +229,24 @@ QString withExportExtension(const QString &path, PaletteExportFormat format)
     return path;
 }
 
+SaveTarget saveTarget(const QString &path, const QString &chosenFilter,
+                      const PaletteFileFilters &filters, bool textAllowed)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(kPaletteExtension, Qt::CaseInsensitive) == 0)
+        return {XmlPalette, std::nullopt, path};
+    if (textAllowed && suffix.compare(kTextExtension, Qt::CaseInsensitive) == 0)
+        return {PlainText, std::nullopt, path};
+    if (const std::optional<PaletteExportFormat> typed = exportFormatForPath(path))
+        return {std::nullopt, typed, path};
+    if (const std::optional<PaletteExportFormat> chosen = chosenExportFormat(chosenFilter, filters))
+        return {std::nullopt, chosen, withExportExtension(path, *chosen)};
+    const PaletteFileFormat format
+        = chosenSaveFormat(chosenFilter, filters.textFileFilter, textAllowed);
+    const QString &extension = format == PlainText ? kTextExtension : kPaletteExtension;
+    return {format, std::nullopt, path + QLatin1Char('.') + extension};
+}
+
 // The contents go through a palette model on a scratch store, which writes them as the
 // palette file format; the user's own palette and settings stay untouched.
 bool writeImportedPalette(const PaletteFileContents &contents, const QString &path, QString *error)
@@ -179,6 +269,64 @@ QString importSummary(const QUuid &collection, int farColors, double warningDist
         lines << countedText(collection, ignoredColors, kLeftOutOneKey, kLeftOutOneEnglish,
                              kLeftOutManyKey, kLeftOutManyEnglish);
     return lines.join(QLatin1Char('\n'));
+}
+
+// The chips of one cause, by their codes where the file holds them, else by their cells.
+QString skippedChipList(const QUuid &collection, const QVector<const PaletteFileChip *> &chips)
+{
+    QStringList names;
+    for (const PaletteFileChip *chip : chips.mid(0, kSkippedChipsShown)) {
+        names << (chip->code.isEmpty()
+                      ? DB::localeString(collection, kSkippedCellKey, kSkippedCellEnglish)
+                            .arg(chip->row)
+                            .arg(chip->column)
+                      : chip->code);
+    }
+    if (chips.size() > kSkippedChipsShown)
+        names << QStringLiteral("\u2026");
+    return names.join(QStringLiteral(", "));
+}
+
+QString skippedChipsNote(const QUuid &collection, const PaletteFileContents &contents)
+{
+    const int count = skippedChipCount(contents);
+    if (count == 0)
+        return QString();
+    QStringList lines {countedText(collection, count, kSkippedOneKey, kSkippedOneEnglish,
+                                   kSkippedManyKey, kSkippedManyEnglish)};
+    for (const SkipText &text : kSkipTexts) {
+        QVector<const PaletteFileChip *> chips;
+        for (const PaletteFileChip &chip : contents.chips) {
+            if (!chip.accepted && chip.skip == text.skip)
+                chips.append(&chip);
+        }
+        if (!chips.isEmpty())
+            lines << DB::localeString(collection, text.key, text.english)
+                         .arg(skippedChipList(collection, chips));
+    }
+    if (contents.ignoredChips > 0)
+        lines << DB::localeString(collection, kSkippedBeyondKey, kSkippedBeyondEnglish)
+                     .arg(contents.ignoredChips)
+                     .arg(maxPaletteChips);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString importQuestionText(const QUuid &collection)
+{
+    return DB::localeString(collection, kImportQuestionKey, kImportQuestionEnglish);
+}
+
+QStringList importQuestionButtons(const QUuid &collection)
+{
+    return {DB::localeString(collection, kReplaceKey, kReplaceEnglish),
+            DB::localeString(collection, kFillKey, kFillEnglish),
+            DB::localeString(collection, kCancelKey, kCancelEnglish)};
+}
+
+QString replaceFileQuestionText(const QUuid &collection, const QString &path)
+{
+    return DB::localeString(collection, kReplaceFileKey, kReplaceFileEnglish)
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString paletteFileProblemText(const QUuid &collection, PaletteFileProblem problem,

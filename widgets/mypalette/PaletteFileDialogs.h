@@ -25,6 +25,7 @@ struct PaletteFileFilters
     // The formats other programs read, in the order of paletteExportFormats.
     QVector<QPair<PaletteExportFormat, QString>> exportFilters;
     QString swatchImportFilter; // the files an import reads
+    QString allPalettesFilter; // every file the load dialog opens: palette files and imports
 };
 
 PaletteFileFilters paletteFileFilters(const QUuid &collection);
@@ -52,6 +53,10 @@ SaveDialogFilters saveDialogFilters(const PaletteFileFilters &filters, bool text
                                     PaletteFileFormat lastFormat,
                                     const QString &proposedPath = QString());
 
+// The filters of the load dialog: all palettes first, then the palette files and each format
+// an import reads.
+QStringList loadDialogFilters(const PaletteFileFilters &filters);
+
 // The format of the filter the user chose.
 PaletteFileFormat chosenSaveFormat(const QString &chosenFilter, const QString &textFilter,
                                    bool textAllowed);
@@ -62,6 +67,32 @@ std::optional<PaletteExportFormat> chosenExportFormat(const QString &chosenFilte
 
 // `path` with the format's extension added when it does not end in it already.
 QString withExportExtension(const QString &path, PaletteExportFormat format);
+
+// What a save writes where: a palette file or text export, or an export for other programs.
+struct SaveTarget
+{
+    std::optional<PaletteFileFormat> paletteFile;
+    std::optional<PaletteExportFormat> exported;
+    QString path;
+};
+
+// The extension the user typed chooses the format when it is one the dialog offers (".txt"
+// only when the collection allows text exports); a name without such an extension gets the
+// chosen filter's format and extension.
+SaveTarget saveTarget(const QString &path, const QString &chosenFilter,
+                      const PaletteFileFilters &filters, bool textAllowed);
+
+// The note after loading a palette file some of whose chips did not load, in the language of
+// `collection`: how many, and for each cause the chips' codes (or cells); empty when every
+// chip loaded.
+QString skippedChipsNote(const QUuid &collection, const PaletteFileContents &contents);
+
+// The question before an import into a palette that holds chips, its buttons in the order of
+// ImportChoice, and the question before a save replaces a file the user did not name as such.
+enum class ImportChoice { Replace, FillEmptyCells, Cancel };
+QString importQuestionText(const QUuid &collection);
+QStringList importQuestionButtons(const QUuid &collection);
+QString replaceFileQuestionText(const QUuid &collection, const QString &path);
 
 // Writes `contents` as a palette file at `path`, so that an imported palette is loaded like
 // any palette file. False with `error` set when it cannot be written.

@@ -1,5 +1,6 @@
 #include "PaletteExchangeTest.h"
 
+#include "AseFormat.h"
 #include "CardQueries.h"
 #include "ColorMath.h"
 #include "FileDialogs.h"
@@ -8,22 +9,27 @@
 #include "MyPaletteWidget.h"
 #include "PaletteDriving.h"
 #include "PaletteFileDialogs.h"
+#include "PaletteModel.h"
+#include "PaletteXml.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
 #include "TaskButton.h"
 #include "TestDecks.h"
 #include "TestMain.h"
+#include "ThemeResources.h"
 #include "WidgetDeck.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 using namespace Corvane;
 using Corvane::Test::normalChip;
@@ -82,6 +88,42 @@ QStringList saveDialogNameFilters(MainWidget &main)
     FileDialogs::setNextAnswer(QString());
     main.taskButton(kSaveButtonId)->click();
     return FileDialogs::lastFileRequest().filters;
+}
+
+// A version 3 chip of the deck's normal collection, or of `collection`.
+QByteArray entryChip(int row, int column, int page, int position, const QByteArray &code,
+                     const QUuid &collection = WidgetDeck::normal)
+{
+    return Corvane::Test::paletteChip(row, column, collection, page, position, code);
+}
+
+QByteArray paletteXml(const QByteArray &chips)
+{
+    return Corvane::Test::paletteXml("Theirs", chips);
+}
+
+// A GIMP palette "Mine" of the deck colours at (page, position).
+QByteArray gimpPalette(const QList<QPoint> &colours)
+{
+    QByteArray bytes("GIMP Palette\nName: Mine\n");
+    for (const QPoint &at : colours) {
+        const QColor color = WidgetDeck::deckColor(at.x(), at.y());
+        bytes += QByteArray::number(color.red()) + ' ' + QByteArray::number(color.green()) + ' '
+            + QByteArray::number(color.blue()) + " colour\n";
+    }
+    return bytes;
+}
+
+// The codes of My Palette's cells in reading order, "" for an empty cell, without the empty
+// cells at the end.
+QStringList cellCodes(const MyPaletteWidget &palette)
+{
+    QStringList codes;
+    for (int index = 0; index < PaletteModel::cellCount; ++index)
+        codes << PaletteModel::labelCode(palette.nameAt(PaletteModel::cellAt(index)));
+    while (!codes.isEmpty() && codes.last().isEmpty())
+        codes.removeLast();
+    return codes;
 }
 
 } // namespace
@@ -220,11 +262,14 @@ void PaletteExchangeTest::importThroughImportEntry()
     QAction *import = importEntry(main);
     QVERIFY(import);
     FileDialogs::setNextAnswer(path);
+    FileDialogs::setNextChoice(int(ImportChoice::Replace));
     FileDialogs::setNextButton(QMessageBox::Ok);
     import->trigger();
     QCOMPARE(FileDialogs::lastFileRequest().filters,
              QStringList {paletteFileFilters(WidgetDeck::normal).swatchImportFilter});
-    const QString shownText = FileDialogs::lastMessage().text;
+    // The palette holds a chip: the question comes first, then the note, if any.
+    const FileDialogs::Message shown = FileDialogs::lastMessage();
+    const QString shownText = shown.icon == QMessageBox::Question ? QString() : shown.text;
     QCOMPARE(shownText.isEmpty(), message.isEmpty());
     QVERIFY2(shownText.startsWith(message), qPrintable(shownText));
     for (int i = 0; i < codes.size(); ++i) {
@@ -336,8 +381,8 @@ void PaletteExchangeTest::dialogsStartHomeWithoutDocumentsFolder()
     QCOMPARE(withFolder, documents);
 }
 
-// After an export the load dialog opens in the export's folder, showing palette files, with no
-// file name filled in.
+// After an export the load dialog cannot open opens in the export's folder, showing all
+// palettes, with no file name filled in.
 void PaletteExchangeTest::loadDialogAfterAnExport()
 {
     WidgetDeck deck;
@@ -346,9 +391,10 @@ void PaletteExchangeTest::loadDialogAfterAnExport()
     StateStore().setMyPaletteEntry(QPoint(0, 0), DB::ItemIndex(WidgetDeck::normal, chip));
     MainWidget main(&currentMainWidget);
     QTemporaryDir folder;
-    FileDialogs::setNextAnswer(folder.filePath(QStringLiteral("mine")), kGimpFilter);
+    FileDialogs::setNextAnswer(folder.filePath(QStringLiteral("mine")),
+                               QStringLiteral("JSON palette (*.json)"));
     main.taskButton(kSaveButtonId)->click();
-    QCOMPARE(StateStore().myPaletteLastSavePath(), folder.filePath(QStringLiteral("mine.gpl")));
+    QCOMPARE(StateStore().myPaletteLastSavePath(), folder.filePath(QStringLiteral("mine.json")));
 
     FileDialogs::setNextAnswer(QString());
     main.taskButton(2)->click();
@@ -356,15 +402,18 @@ void PaletteExchangeTest::loadDialogAfterAnExport()
     // Started in a folder, the dialog fills in no file name.
     QCOMPARE(load.directory, folder.path());
     QVERIFY(QFileInfo(load.directory).isDir());
-    QVERIFY2(load.selectedFilter.endsWith(QStringLiteral("(*.palette)")),
-             qPrintable(load.selectedFilter));
-    QCOMPARE(load.filters, QStringList {load.selectedFilter});
+    QCOMPARE(load.selectedFilter, QStringLiteral("All palettes (*.palette *.gpl *.ase)"));
+    QCOMPARE(
+        load.filters,
+        (QStringList {load.selectedFilter, paletteFileFilters(WidgetDeck::normal).paletteFileFilter,
+                      kGimpFilter, QStringLiteral("Adobe Swatch Exchange (*.ase)")}));
     // Cancelled, it changes nothing.
-    QCOMPARE(StateStore().myPaletteLastSavePath(), folder.filePath(QStringLiteral("mine.gpl")));
+    QCOMPARE(StateStore().myPaletteLastSavePath(), folder.filePath(QStringLiteral("mine.json")));
 }
 
-// The import entry, the file dialogs' filters and the clear question speak the language of the
-// collection on show, also after a switch; a collection without the texts gets English.
+// The import entry and its question, the file dialogs' filters and the clear question speak the
+// language of the collection on show, also after a switch; a collection without the texts gets
+// English.
 void PaletteExchangeTest::textsFollowTheCollection()
 {
     WidgetDeck deck;
@@ -376,6 +425,11 @@ void PaletteExchangeTest::textsFollowTheCollection()
             QStringLiteral("GIMP-palett"));
     addText(deck, 2, QStringLiteral("common.yes.button"), QStringLiteral("Ja"));
     addText(deck, 2, QStringLiteral("common.no.button"), QStringLiteral("Nei"));
+    addText(deck, 2, QStringLiteral("mypalette.import.question"),
+            QStringLiteral("Erstatte eller fylle?"));
+    addText(deck, 2, QStringLiteral("mypalette.import.replace"), QStringLiteral("Erstatt"));
+    addText(deck, 2, QStringLiteral("mypalette.import.fill"), QStringLiteral("Fyll tomme ruter"));
+    addText(deck, 2, QStringLiteral("common.cancel.button"), QStringLiteral("Avbryt"));
     StateStore().setMyPaletteEntry(QPoint(0, 0),
                                    DB::ItemIndex(WidgetDeck::normal, normalChip(1, 1)));
     MainWidget main(&currentMainWidget);
@@ -400,6 +454,312 @@ void PaletteExchangeTest::textsFollowTheCollection()
     QCOMPARE(filters.first(), QStringLiteral("Palettfiler (*.palette)"));
     QVERIFY(filters.contains(QStringLiteral("GIMP-palett (*.gpl)")));
     QCOMPARE(clearButtons(), (QStringList {QStringLiteral("Ja"), QStringLiteral("Nei")}));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("theirs.gpl"));
+    writeFile(path, "GIMP Palette\n1 2 3 x\n");
+    FileDialogs::setNextAnswer(path);
+    FileDialogs::setNextChoice(int(ImportChoice::Cancel));
+    importEntry(main)->trigger();
+    QCOMPARE(FileDialogs::lastMessage().text, QStringLiteral("Erstatte eller fylle?"));
+    QCOMPARE(FileDialogs::lastMessage().buttons,
+             (QStringList {QStringLiteral("Erstatt"), QStringLiteral("Fyll tomme ruter"),
+                           QStringLiteral("Avbryt")}));
+}
+
+void PaletteExchangeTest::saveChoosesFormatByExtension_data()
+{
+    QTest::addColumn<bool>("textAllowed"); // the collection allows text exports
+    QTest::addColumn<QString>("filter"); // "palette", "text" or "gimp"
+    QTest::addColumn<QString>("typed"); // the name typed into the dialog
+    QTest::addColumn<QString>("written"); // the one file written
+    QTest::addColumn<QByteArray>("content"); // a part of what it holds
+
+    const QByteArray xml("<veltra-palette version=\"3.0\"");
+    const QByteArray gimp("GIMP Palette\n");
+    const QByteArray text(" : N2-3\n");
+    QTest::newRow("GIMP name under the palette filter") << false << "palette"
+                                                        << "test1.gpl"
+                                                        << "test1.gpl" << gimp;
+    QTest::newRow("palette name under the GIMP filter") << false << "gimp"
+                                                        << "test3.palette"
+                                                        << "test3.palette" << xml;
+    QTest::newRow("palette filter, no extension") << false << "palette"
+                                                  << "mine"
+                                                  << "mine.palette" << xml;
+    QTest::newRow("GIMP filter, no extension") << false << "gimp"
+                                               << "mine"
+                                               << "mine.gpl" << gimp;
+    QTest::newRow("an extension of no format") << false << "gimp"
+                                               << "mine.colours"
+                                               << "mine.colours.gpl" << gimp;
+    QTest::newRow("swatch exchange in capitals") << false << "palette"
+                                                 << "MINE.ASE"
+                                                 << "MINE.ASE" << QByteArray("ASEF");
+    QTest::newRow("JSON name under the text filter") << true << "text"
+                                                     << "mine.json"
+                                                     << "mine.json" << QByteArray("\"colors\"");
+    QTest::newRow("text filter, no extension") << true << "text"
+                                               << "mine"
+                                               << "mine.txt" << text;
+    QTest::newRow("text name under the palette filter") << true << "palette"
+                                                        << "mine.txt"
+                                                        << "mine.txt" << text;
+    QTest::newRow("text name where text exports are off") << false << "palette"
+                                                          << "mine.txt"
+                                                          << "mine.txt.palette" << xml;
+}
+
+// A known extension typed chooses the format, whatever filter is chosen; a name without one
+// gets the filter's extension. Either way the file written is the one remembered.
+void PaletteExchangeTest::saveChoosesFormatByExtension()
+{
+    QFETCH(bool, textAllowed);
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, content);
+    WidgetDeck deck;
+    if (textAllowed)
+        deck.fixture.addSetting(kDeckFile, 1, QStringLiteral("save.palette.text.format"), 1);
+    deck.reset();
+    StateStore().setMyPaletteEntry(QPoint(0, 0),
+                                   DB::ItemIndex(WidgetDeck::normal, normalChip(2, 3)));
+    MainWidget main(&currentMainWidget);
+    QTemporaryDir folder;
+    const PaletteFileFilters filters = paletteFileFilters(WidgetDeck::normal);
+    const QString chosen = filter == QLatin1String("text") ? filters.textFileFilter
+        : filter == QLatin1String("gimp")                  ? kGimpFilter
+                                                           : filters.paletteFileFilter;
+
+    FileDialogs::setNextAnswer(folder.filePath(typed), chosen);
+    main.taskButton(kSaveButtonId)->click();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {written});
+    QFile file(folder.filePath(written));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY2(bytes.contains(content), bytes.left(200).constData());
+    QCOMPARE(StateStore().myPaletteLastSavePath(), folder.filePath(written));
+}
+
+// The dialog asks before it replaces the file typed; one whose extension the save added is
+// asked for in the same words.
+void PaletteExchangeTest::saveAsksBeforeReplacingUnnamedFile()
+{
+    WidgetDeck deck;
+    deck.reset();
+    StateStore().setMyPaletteEntry(QPoint(0, 0),
+                                   DB::ItemIndex(WidgetDeck::normal, normalChip(2, 3)));
+    MainWidget main(&currentMainWidget);
+    QTemporaryDir folder;
+    const QString existing = folder.filePath(QStringLiteral("mine.palette"));
+    writeFile(existing, "earlier");
+    const QString paletteFilter = paletteFileFilters(WidgetDeck::normal).paletteFileFilter;
+    const auto contents = [&existing]() {
+        QFile file(existing);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    FileDialogs::setNextAnswer(folder.filePath(QStringLiteral("mine")), paletteFilter);
+    FileDialogs::setNextChoice(1);
+    main.taskButton(kSaveButtonId)->click();
+    QCOMPARE(FileDialogs::lastMessage().icon, QMessageBox::Question);
+    QCOMPARE(
+        FileDialogs::lastMessage().text,
+        QStringLiteral("\u201C%1\u201D already exists. Do you want to replace it?").arg(existing));
+    QCOMPARE(FileDialogs::lastMessage().buttons, (QStringList {"Yes", "No"}));
+    QCOMPARE(contents(), QByteArray("earlier"));
+
+    FileDialogs::setNextAnswer(folder.filePath(QStringLiteral("mine")), paletteFilter);
+    FileDialogs::setNextChoice(0);
+    main.taskButton(kSaveButtonId)->click();
+    QVERIFY(contents().contains("<veltra-palette"));
+}
+
+void PaletteExchangeTest::loadOpensEveryPalette_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("codes"); // My Palette's cells afterwards
+
+    const QList<QPoint> two {{1, 2}, {2, 3}};
+    QTest::newRow("palette file") << "x.palette" << paletteXml(entryChip(0, 1, 2, 3, "N2-3"))
+                                  << QStringList {"", "N2-3"};
+    QTest::newRow("GIMP palette") << "x.gpl" << gimpPalette(two) << QStringList {"N1-2", "N2-3"};
+    QTest::newRow("GIMP palette in capitals")
+        << "X.GPL" << gimpPalette(two) << QStringList {"N1-2", "N2-3"};
+    QTest::newRow("swatch exchange file")
+        << "x.ase" << AseFormat::write({{QStringLiteral("one"), WidgetDeck::deckColor(2, 3)}})
+        << QStringList {"N2-3"};
+    QTest::newRow("GIMP palette under another name")
+        << "x.colours" << gimpPalette(two) << QStringList {"N1-2", "N2-3"};
+}
+
+// The load dialog offers all palettes first; a palette file is loaded, another program's
+// palette imported.
+void PaletteExchangeTest::loadOpensEveryPalette()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, codes);
+    WidgetDeck deck;
+    deck.reset();
+    matchLabToRgb(deck);
+    MainWidget main(&currentMainWidget);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(fileName);
+    writeFile(path, bytes);
+
+    FileDialogs::setNextAnswer(path);
+    main.taskButton(2)->click();
+    QCOMPARE(FileDialogs::lastFileRequest().selectedFilter,
+             QStringLiteral("All palettes (*.palette *.gpl *.ase)"));
+    QCOMPARE(cellCodes(*main.myPalette()), codes);
+    QCOMPARE(FileDialogs::lastMessage().text, QString());
+    QCOMPARE(StateStore().myPaletteLastSavePath(), path);
+}
+
+void PaletteExchangeTest::loadNamesSkippedChips_data()
+{
+    QTest::addColumn<QByteArray>("chips");
+    QTest::addColumn<QString>("note"); // empty: none
+
+    const QUuid missing
+        = QUuid::fromString(QStringLiteral("{cccccccc-0000-4000-8000-000000000003}"));
+    const QByteArray loaded = entryChip(0, 0, 1, 2, "N1-2");
+    QTest::newRow("every chip loads") << loaded << QString();
+    QTest::newRow("collection not installed")
+        << loaded + entryChip(0, 1, 1, 1, "Z-7", missing)
+        << "1 chip of the file could not be loaded; its cell stays empty.\n"
+           "Collection not installed: Z-7";
+    QTest::newRow("three causes")
+        << entryChip(3, 5, 1, 1, "N9-9") + loaded + entryChip(0, 7, 1, 1, "N1-1")
+            + "<chip row=\"1\" col=\"3\"/>"
+        << "3 chips of the file could not be loaded; their cells stay empty.\n"
+           "Colour no longer in its collection: N9-9\n"
+           "Cell outside My Palette: N1-1\n"
+           "No colour named: row 1, column 3";
+    QByteArray many = loaded;
+    for (int i = 1; i <= 8; ++i)
+        many += entryChip(1, i % 6, 1, 1, "Z-" + QByteArray::number(i), missing);
+    QTest::newRow("many of one cause")
+        << many
+        << "8 chips of the file could not be loaded; their cells stay empty.\n"
+           "Collection not installed: Z-1, Z-2, Z-3, Z-4, Z-5, Z-6, \u2026";
+}
+
+// Loading a palette file says how many chips did not load and why; the others load.
+void PaletteExchangeTest::loadNamesSkippedChips()
+{
+    QFETCH(QByteArray, chips);
+    QFETCH(QString, note);
+    WidgetDeck deck;
+    deck.reset();
+    MainWidget main(&currentMainWidget);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("theirs.palette"));
+    writeFile(path, paletteXml(chips));
+
+    FileDialogs::setNextAnswer(path);
+    FileDialogs::setNextButton(QMessageBox::Ok);
+    main.taskButton(2)->click();
+    QCOMPARE(cellCodes(*main.myPalette()), QStringList {"N1-2"});
+    const FileDialogs::Message message = FileDialogs::lastMessage();
+    QCOMPARE(message.text, note);
+    if (!note.isEmpty()) {
+        QCOMPARE(message.icon, QMessageBox::Information);
+        QCOMPARE(
+            message.title,
+            DB::localeString(WidgetDeck::normal,
+                             QStringLiteral("common.filedialog.palettefile.opendialogcaption")));
+    }
+}
+
+void PaletteExchangeTest::importAsksReplaceOrFill_data()
+{
+    QTest::addColumn<QList<int>>("before"); // the cells that hold N4-2 before
+    QTest::addColumn<int>("colours"); // the GIMP palette's, alternately N1-2 and N2-3
+    QTest::addColumn<int>("choice"); // the answer; -1: no question is asked
+    QTest::addColumn<QStringList>("codes"); // the cells afterwards
+    QTest::addColumn<QString>("description"); // afterwards
+    QTest::addColumn<QString>("summary"); // the note after the import; empty: none
+
+    const QString n = QStringLiteral("N4-2");
+    const int replace = int(ImportChoice::Replace);
+    const int fill = int(ImportChoice::FillEmptyCells);
+    QTest::newRow("empty palette: no question")
+        << QList<int>() << 2 << -1 << QStringList {"N1-2", "N2-3"} << "Mine" << QString();
+    QTest::newRow("replace") << QList<int> {0, 1, 2} << 2 << replace << QStringList {"N1-2", "N2-3"}
+                             << "Mine" << QString();
+    QTest::newRow("fill around the chips")
+        << QList<int> {0, 2} << 2 << fill << QStringList {n, "N1-2", n, "N2-3"} << "kept"
+        << QString();
+    QStringList full(20, n);
+    full << "N1-2"
+         << "N2-3"
+         << "N1-2"
+         << "N2-3";
+    QTest::newRow("fill until the palette is full")
+        << QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}) << 6
+        << fill << full << "kept"
+        << "2 more colours did not fit into My Palette and were left out.";
+    QTest::newRow("cancel") << QList<int> {0, 1, 2} << 2 << int(ImportChoice::Cancel)
+                            << QStringList {n, n, n} << "kept" << QString();
+}
+
+// Importing into a palette that holds chips asks first: replacing and filling are one undo
+// step each, Cancel changes nothing.
+void PaletteExchangeTest::importAsksReplaceOrFill()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(int, colours);
+    QFETCH(int, choice);
+    QFETCH(QStringList, codes);
+    QFETCH(QString, description);
+    QFETCH(QString, summary);
+    WidgetDeck deck;
+    deck.reset();
+    matchLabToRgb(deck);
+    for (int index : before)
+        StateStore().setMyPaletteEntry(PaletteModel::cellAt(index),
+                                       DB::ItemIndex(WidgetDeck::normal, normalChip(4, 2)));
+    StateStore().setMyPaletteDescription(QStringLiteral("kept"));
+    MainWidget main(&currentMainWidget);
+    MyPaletteWidget *palette = main.myPalette();
+    palette->descriptionEdit()->setText(QStringLiteral("kept"));
+    const QStringList codesBefore = cellCodes(*palette);
+    QList<QPoint> points;
+    for (int i = 0; i < colours; ++i)
+        points << (i % 2 ? QPoint(2, 3) : QPoint(1, 2));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("theirs.gpl"));
+    writeFile(path, gimpPalette(points));
+
+    FileDialogs::setNextAnswer(path);
+    if (choice >= 0)
+        FileDialogs::setNextChoice(choice);
+    FileDialogs::setNextButton(QMessageBox::Ok);
+    importEntry(main)->trigger();
+    QCOMPARE(cellCodes(*palette), codes);
+    QCOMPARE(palette->model().description(), description);
+    // The last message: the summary when there is one, else the question when it was asked.
+    const FileDialogs::Message last = FileDialogs::lastMessage();
+    if (!summary.isEmpty()) {
+        QCOMPARE(last.text, summary);
+    } else if (choice >= 0) {
+        QCOMPARE(last.icon, QMessageBox::Question);
+        QCOMPARE(last.text,
+                 QStringLiteral("My Palette already holds colours. Replace them with "
+                                "the imported colours, or put the imported colours "
+                                "into the empty cells?"));
+        QCOMPARE(last.buttons, (QStringList {"Replace", "Fill empty cells", "Cancel"}));
+    } else {
+        QCOMPARE(last.text, QString());
+    }
+    QCOMPARE(palette->undoStack()->count(), codes == codesBefore ? 0 : 1);
+    palette->undoStack()->undo();
+    QCOMPARE(cellCodes(*palette), codesBefore);
+    QCOMPARE(palette->model().description(), QStringLiteral("kept"));
 }
 
 TESSARY_REGISTER_TEST(PaletteExchangeTest);

@@ -2,9 +2,10 @@
 
 #include <QObject>
 
-// Exporting My Palette for other programs through the save dialog, importing their palettes
-// through the load button's import entry, and the file dialogs' start and texts; the dialogs
-// are answered through FileDialogs.
+// Saving and exporting My Palette through the save dialog, loading palette files and importing
+// other programs' palettes through the load dialog and the import entry, the notes and
+// questions on the way, and the file dialogs' start and texts; the dialogs are answered
+// through FileDialogs.
 class PaletteExchangeTest : public QObject
 {
     Q_OBJECT
@@ -24,4 +25,13 @@ private slots:
     void dialogsStartHomeWithoutDocumentsFolder();
     void loadDialogAfterAnExport();
     void textsFollowTheCollection();
+    void saveChoosesFormatByExtension_data();
+    void saveChoosesFormatByExtension();
+    void saveAsksBeforeReplacingUnnamedFile();
+    void loadOpensEveryPalette_data();
+    void loadOpensEveryPalette();
+    void loadNamesSkippedChips_data();
+    void loadNamesSkippedChips();
+    void importAsksReplaceOrFill_data();
+    void importAsksReplaceOrFill();
 };

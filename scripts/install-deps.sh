@@ -11,7 +11,7 @@ packages=(
     libx11-dev libxcb1-dev
     sqlite3 xvfb xdotool x11-utils
     dbus at-spi2-core python3-pyatspi
-    dpkg-dev file man-db
+    dpkg-dev file man-db ruby-bundler
     fonts-liberation2 fonts-dejavu-core
 )
 

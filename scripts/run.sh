@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs Tessary on the demo collections the way
-# the host runs it: a Ruby script loads Halvorn.so and opens the picker.
+# Installs what is missing, builds what running needs and runs Tessary on the demo collections
+# the way the host runs it: a Ruby script loads Halvorn.so and opens the picker.
 #   scripts/run.sh [0x00BBGGRR]     an initial colour for the picker to locate
+#
+# Only the extension, the command line (which also writes the demo collections) and the help
+# pages are built. A fresh build folder is configured without tests and benchmarks; a folder
+# that scripts/test.sh configured keeps its settings, so the two share one build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
 
 build_dir="${BUILD_DIR:-build}"
+configure=()
+if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+    configure=(-DBUILD_TESTING=OFF -DTESSARY_BUILD_BENCH=OFF)
+fi
+BUILD_TARGETS="Halvorn halvorn help_pages" bash scripts/build.sh "${configure[@]}"
+
 halvorn="$build_dir/tools/halvorn/halvorn"
 demo="$PWD/$build_dir/demo"
 # The demo data folder: "<common app data>/Veltra Marnik/Tessary/SQLite".

@@ -1,9 +1,11 @@
 #include "CollectionRegistry.h"
 
 #include "Collection.h"
+#include "CollectionFileNotes.h"
 #include "LabRowSink.h"
 #include "LogCategories.h"
 #include "ModuleValues.h"
+#include "QueryGuard.h"
 #include "RecordReader.h"
 #include "StatusCodes.h"
 #include "UnicodeCase.h"
@@ -13,11 +15,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -53,25 +57,78 @@ QSqlDatabase addReadOnlyConnection(const QString &name, const QString &fileName)
     return database;
 }
 
+// The tables of the file format, read by name: a crafted file could put a view in the place of
+// one (which may recurse without end) or hang triggers on it, so a file with either is refused.
+// ROW_TO_PAGE_SCHEME may be a view, and the capture priorities are one.
+const QSet<QString> kFormatTables = {
+    QStringLiteral("COLLECTION"),
+    QStringLiteral("COLLECTION_PAGE_MAP"),
+    QStringLiteral("GLOBALSETTING"),
+    QStringLiteral("LOCALE"),
+    QStringLiteral("MOOD"),
+    QStringLiteral("PAGE"),
+    QStringLiteral("PAGE_SCHEME"),
+    QStringLiteral("PRODUCT"),
+    QStringLiteral("PRODUCT_GROUP"),
+    QStringLiteral("PRODUCT_PRODUCT_GROUP_MAP"),
+    QStringLiteral("ROW"),
+    QStringLiteral("ROW_NAME"),
+    QStringLiteral("ROW_PRODUCT_GROUP_MAP"),
+    QStringLiteral("ROW_PRODUCT_MAP"),
+    QStringLiteral("ROW_SCHEME_MAP"),
+    QStringLiteral("SCHEME"),
+    QStringLiteral("SETTING"),
+    QStringLiteral("TEXTURE"),
+    QStringLiteral("TEXTURE_MAP"),
+    QStringLiteral("THEME"),
+    QStringLiteral("VISTRAL_ENTRY"),
+    QStringLiteral("VISTRAL_GROUP"),
+};
+
+const QString kSchemaStatement = QStringLiteral(
+    "SELECT type, name, tbl_name FROM sqlite_master WHERE type IN ('table', 'view', 'trigger')");
+
 // Opens a collection connection and gives it the collation its statements compare names
-// with and the function that gathers chips' CIELAB values; done at every opening, since a
-// reopened connection has a new SQLite handle.
+// with, the function that gathers chips' CIELAB values and the bound on the time of its
+// statements; done at every opening, since a reopened connection has a new SQLite handle.
 void openCollectionConnection(QSqlDatabase &database)
 {
     if (!database.open())
         return;
+    guardQueries(database);
     installUnicodeNoCase(database);
     LabRowSink::install(database);
     // The files are only read: mapping them saves copying every page read into SQLite's cache.
     QSqlQuery(database).exec(kMapFileStatement);
 }
 
-bool hasCollectionTable(const QSqlDatabase &database)
+CollectionFileNote fileNote(const QSqlDatabase &database, FileProblem problem,
+                            const QStringList &details = QStringList())
 {
-    const QStringList tables = database.tables(QSql::Tables);
-    return std::any_of(tables.cbegin(), tables.cend(), [](const QString &table) {
-        return table.compare(QLatin1String("COLLECTION"), Qt::CaseInsensitive) == 0;
-    });
+    return {database.databaseName(), problem, details};
+}
+
+// What makes an open file no collection file, or unsafe to read; nullopt when it is fine.
+std::optional<CollectionFileNote> schemaProblem(const QSqlDatabase &database)
+{
+    QSqlQuery query(database);
+    if (!query.exec(kSchemaStatement))
+        return fileNote(database, FileProblem::DoesNotOpen, {query.lastError().databaseText()});
+    bool hasCollection = false;
+    while (query.next()) {
+        const QString type = query.value(0).toString();
+        const QString name = query.value(1).toString().toUpper();
+        const QString table = query.value(2).toString().toUpper();
+        if (type == QLatin1String("view") && kFormatTables.contains(name))
+            return fileNote(database, FileProblem::ViewForTable, {query.value(1).toString()});
+        if (type == QLatin1String("trigger") && kFormatTables.contains(table))
+            return fileNote(database, FileProblem::TriggerOnTable, {query.value(2).toString()});
+        hasCollection = hasCollection
+            || (type == QLatin1String("table") && name == QLatin1String("COLLECTION"));
+    }
+    if (!hasCollection)
+        return fileNote(database, FileProblem::NoCollectionTable);
+    return std::nullopt;
 }
 
 // Registers the enabled collections of one open database.
@@ -82,13 +139,26 @@ void registerCollections(const QSqlDatabase &database, CollectionRegistry &regis
         = kEnabledCollectionsStatement.arg(systemWideCollectionUuid().toString(), kEnabledSetting);
     if (!query.exec(statement)) {
         reportSqlError(query);
+        addCollectionFileNote(fileNote(database, FileProblem::CollectionsUnreadable,
+                                       {query.lastError().databaseText()}));
         return;
     }
     while (query.next()) {
         const QSqlRecord record = query.record();
-        const QUuid uuid = QUuid::fromString(record.value(QStringLiteral("UUID")).toString());
-        if (uuid.isNull() || registry.contains(uuid))
+        const QString uuidText = record.value(QStringLiteral("UUID")).toString();
+        const QUuid uuid = QUuid::fromString(uuidText);
+        if (uuid.isNull()) {
+            addCollectionFileNote(fileNote(database, FileProblem::InvalidUuid, {uuidText}));
             continue;
+        }
+        if (registry.contains(uuid)) {
+            // Every file carries the system-wide row; a collection in two files is worth a word.
+            const QString holder = registry.value(uuid).fileName;
+            if (uuid != systemWideCollectionUuid() && holder != database.databaseName())
+                addCollectionFileNote(
+                    fileNote(database, FileProblem::DuplicateUuid, {uuid.toString(), holder}));
+            continue;
+        }
         CollectionInfo info;
         info.uuid = uuid;
         info.id = int64OrZero(record.value(QStringLiteral("ID")));
@@ -99,23 +169,48 @@ void registerCollections(const QSqlDatabase &database, CollectionRegistry &regis
     }
 }
 
+// Registers the collections of one file, or notes why it has none to offer.
 void scanFile(const QString &fileName, CollectionRegistry &registry)
 {
+    clearScanNotes(fileName);
+    // A file whose statements ran past the time limit stays refused for the process.
+    if (queriesRefused(fileName))
+        return;
     {
         QSqlDatabase database = addReadOnlyConnection(kEnumeratorConnection, fileName);
-        if (database.open() && hasCollectionTable(database))
-            registerCollections(database, registry);
+        if (!database.open()) {
+            addCollectionFileNote(fileNote(database, FileProblem::DoesNotOpen,
+                                           {database.lastError().databaseText()}));
+        } else {
+            guardQueries(database);
+            if (const std::optional<CollectionFileNote> problem = schemaProblem(database))
+                addCollectionFileNote(*problem);
+            else
+                registerCollections(database, registry);
+        }
         database.close();
     }
     QSqlDatabase::removeDatabase(kEnumeratorConnection);
 }
 
+// Whether the file opens and is no crafted file (it may have changed since discovery). A file
+// that does not open as a database yet is left to the queries, which then fail.
 bool fileOpens(const QString &fileName)
 {
     bool opens = false;
     {
         QSqlDatabase database = addReadOnlyConnection(kCheckConnection, fileName);
         opens = database.open();
+        if (opens) {
+            guardQueries(database);
+            const std::optional<CollectionFileNote> problem = schemaProblem(database);
+            if (problem
+                && (problem->problem == FileProblem::ViewForTable
+                    || problem->problem == FileProblem::TriggerOnTable)) {
+                addCollectionFileNote(*problem);
+                opens = false;
+            }
+        }
         database.close();
     }
     QSqlDatabase::removeDatabase(kCheckConnection);
@@ -175,8 +270,10 @@ QString collectionFileStamp(const QUuid &collection)
 
 int enumerateCollections(CollectionRegistry &registry, bool clearFirst)
 {
-    if (clearFirst)
+    if (clearFirst) {
         registry.clear();
+        clearScanNotes(QString());
+    }
     const QDir folder(databaseFolder());
     if (databaseFolder().isEmpty() || !folder.exists(kResourcesFolder))
         return 0;

@@ -1,12 +1,15 @@
 #include "ThemeResources.h"
 
+#include "CollectionFileNotes.h"
 #include "CollectionRegistry.h"
 #include "KeptPerFile.h"
 #include "QueryHelpers.h"
 #include "StatusCodes.h"
 #include "UnicodeCase.h"
 
+#include <QBuffer>
 #include <QCache>
+#include <QImageReader>
 #include <QPainter>
 #include <QStringList>
 #include <QVariant>
@@ -29,6 +32,19 @@ const QString kThemeStatement
     = QStringLiteral("SELECT T.ITEM_DATA FROM THEME T WHERE T.COLLECTION_ID = %1 AND        "
                      "T.ITEM_KEY = :KEY COLLATE NOCASE");
 const QString kKeyParameter = QStringLiteral(":KEY");
+// An image item with its size, the bytes only when they are few enough to decode: a crafted
+// file can hold an image of hundreds of megabytes.
+const QString kThemeImageStatement = QStringLiteral(
+    "SELECT CASE WHEN length(T.ITEM_DATA) <= %2 THEN T.ITEM_DATA END, length(T.ITEM_DATA), "
+    "typeof(T.ITEM_DATA) FROM THEME T WHERE T.COLLECTION_ID = %1 AND        "
+    "T.ITEM_KEY = :KEY COLLATE NOCASE");
+
+// The largest theme image read and decoded: far above any background or banner of a
+// collection (a few hundred kilobytes, at most 2000 pixels wide), far below what stalls a
+// picker.
+constexpr qint64 kMaxImageBytes = 16 * 1024 * 1024;
+constexpr int kMaxImageSide = 8192;
+constexpr qint64 kMaxImagePixels = 16 * 1024 * 1024;
 
 constexpr int kOpaque = 255;
 // Decoded theme images kept, in KiB: the backgrounds and banners of a few collections.
@@ -73,6 +89,48 @@ QString imageCacheKey(const QUuid &collection, const QString &key)
     return collectionFileStamp(collection) + QLatin1Char('|') + key.toLower();
 }
 
+// Notes that the collection's file holds an image too large to show.
+void noteImageTooLarge(const QUuid &collection, const QString &key, const QString &size)
+{
+    addCollectionFileNote(
+        {collectionRegistry().value(collection).fileName, FileProblem::ImageTooLarge, {key, size}});
+}
+
+// The encoded bytes of an image item, or empty when it is missing, not a blob or too large.
+QByteArray themeImageBytes(const QUuid &collection, const QString &key)
+{
+    QSqlQuery query = collectionQuery(collection);
+    query.prepare(kThemeImageStatement.arg(collectionDbId(collection)).arg(kMaxImageBytes));
+    query.bindValue(kKeyParameter, key);
+    if (!execPreparedReported(query) || !query.next()
+        || query.value(2).toString() != QLatin1String("blob"))
+        return QByteArray();
+    const qint64 length = query.value(1).toLongLong();
+    if (length > kMaxImageBytes) {
+        noteImageTooLarge(collection, key, QStringLiteral("%1 bytes").arg(length));
+        return QByteArray();
+    }
+    return query.value(0).toByteArray();
+}
+
+// Decodes an image whose size, as its header gives it, is within the limits.
+QImage decodeBoundedImage(const QUuid &collection, const QString &key, const QByteArray &data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid()
+        && (size.width() > kMaxImageSide || size.height() > kMaxImageSide
+            || qint64(size.width()) * size.height() > kMaxImagePixels)) {
+        noteImageTooLarge(collection, key,
+                          QStringLiteral("%1 × %2 pixels").arg(size.width()).arg(size.height()));
+        return QImage();
+    }
+    return reader.read();
+}
+
 // Decoding the large theme images is the slowest part of painting a collection, and every
 // page that continues the main background asks for the same image.
 QImage decodedThemeImage(const QUuid &collection, const QString &key)
@@ -83,10 +141,10 @@ QImage decodedThemeImage(const QUuid &collection, const QString &key)
     const QString cacheKey = imageCacheKey(collection, key);
     if (const QImage *cached = cache.object(cacheKey))
         return *cached;
-    QByteArray data;
-    if (themeData(collection, key, data) != StatusOk)
+    const QByteArray data = themeImageBytes(collection, key);
+    if (data.isEmpty())
         return QImage();
-    auto *image = new QImage(QImage::fromData(data));
+    auto *image = new QImage(decodeBoundedImage(collection, key, data));
     const QImage decoded = *image;
     cache.insert(cacheKey, image, std::max<qsizetype>(1, image->sizeInBytes() / kBytesPerKiB));
     return decoded;

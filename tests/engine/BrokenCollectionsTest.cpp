@@ -2,9 +2,11 @@
 
 #include "BrokenDecks.h"
 #include "CardQueries.h"
+#include "CollectionFileNotes.h"
 #include "CollectionFixture.h"
 #include "CollectionRegistry.h"
 #include "CollectionSettings.h"
+#include "QueryGuard.h"
 #include "SchemeQueries.h"
 #include "SearchQueries.h"
 #include "StatusCodes.h"
@@ -14,9 +16,12 @@
 #include "VistralQueries.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace Corvane;
@@ -125,6 +130,22 @@ void runEveryQuery(const QUuid &collection, QueryStatuses &statuses)
     themeColor(collection, QStringLiteral("text"), Qt::black);
 }
 
+// A view that counts without end: any statement that reads all of it never finishes.
+const QString kEndlessView = QStringLiteral(
+    "CREATE VIEW \"%1\" AS WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N) "
+    "SELECT %2 FROM N");
+
+// The notes on kBrokenFile as English texts.
+QStringList brokenFileNotes(const CollectionFixture &fixture)
+{
+    QStringList texts;
+    for (const CollectionFileNote &note : collectionFileNotes()) {
+        if (note.fileName == fixture.filePath(kBrokenFile))
+            texts.append(note.text());
+    }
+    return texts;
+}
+
 // The good collection still answers after the broken one was queried.
 void verifyGoodDeck()
 {
@@ -137,6 +158,7 @@ void verifyGoodDeck()
 
 void BrokenCollectionsTest::cleanup()
 {
+    setQueryTimeLimit(std::chrono::seconds(10));
     resetEngineState();
 }
 
@@ -293,6 +315,126 @@ void BrokenCollectionsTest::fileReplacedByGarbageAfterStartUp()
     QCOMPARE(loadPageByIndex(kDeckA, 1, page), int(StatusFileDoesNotOpen));
     QCOMPARE(loadPageByIndex(QUuid(), 1, page), int(StatusNullCollection));
     QCOMPARE(loadPageByIndex(kUnknownDeck, 1, page), int(StatusUnknownCollection));
+}
+
+void BrokenCollectionsTest::craftedFilesAreRefused_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("ROW an endless view")
+        << QStringList {"DROP TABLE \"ROW\"",
+                        kEndlessView.arg("ROW", "I AS ID, 7 AS COLLECTION_ID, I AS PAGE_ID")}
+        << "is refused: its table ROW is a view";
+    QTest::newRow("COLLECTION a view") << QStringList {"ALTER TABLE COLLECTION RENAME TO C2",
+                                                       "CREATE VIEW COLLECTION AS SELECT * FROM C2"}
+                                       << "is refused: its table COLLECTION is a view";
+    QTest::newRow("names in other case")
+        << QStringList {"DROP TABLE LOCALE", kEndlessView.arg("locale", "I AS ID")}
+        << "is refused: its table locale is a view";
+    QTest::newRow("trigger on THEME")
+        << QStringList {"CREATE TRIGGER THEME_GONE BEFORE DELETE ON THEME BEGIN SELECT 1; END"}
+        << "is refused: its table THEME carries a trigger";
+}
+
+// Files with views in the place of tables or triggers on them are refused, whether they were
+// like that at discovery or became so before their first query; nothing hangs.
+void BrokenCollectionsTest::craftedFilesAreRefused()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QString, note);
+
+    CollectionFixture fixture;
+    buildGoodDeck(fixture);
+    buildBrokenDeck(fixture);
+    for (const QString &statement : std::as_const(statements))
+        fixture.exec(kBrokenFile, statement);
+    fixture.activate();
+    QCOMPARE(ensureCollections(), 1);
+    QCOMPARE(orderedCollectionUuids(), QList<QUuid>({kDeckA, kDeckB}));
+    QCOMPARE(brokenFileNotes(fixture), QStringList {note});
+    QVERIFY(collectionFileNotes().first().refusesFile());
+    ColorPage page;
+    QCOMPARE(loadPageByIndex(kBrokenDeck, 1, page), int(StatusUnknownCollection));
+    QCOMPARE(loadFirstPageInSegment(kBrokenDeck, 1, MoodAll, false, page),
+             int(StatusUnknownCollection));
+    verifyGoodDeck();
+
+    resetEngineState();
+    CollectionFixture later;
+    buildGoodDeck(later);
+    buildBrokenDeck(later);
+    later.activate();
+    QCOMPARE(ensureCollections(), 1);
+    for (const QString &statement : std::as_const(statements))
+        later.exec(kBrokenFile, statement);
+    QCOMPARE(loadPageByIndex(kBrokenDeck, 1, page), int(StatusFileDoesNotOpen));
+    QCOMPARE(brokenFileNotes(later), QStringList {note});
+}
+
+// A statement that would run without end is stopped at the time limit; the file's later
+// statements fail at once, a new scan passes the file over, and the other files are unharmed.
+void BrokenCollectionsTest::endlessQueryIsInterrupted()
+{
+    CollectionFixture fixture;
+    buildGoodDeck(fixture);
+    buildBrokenDeck(fixture);
+    // The scheme pages of a chip may come from a view: an endless one is no format error.
+    fixture.exec(kBrokenFile, "DROP TABLE ROW_TO_PAGE_SCHEME");
+    // Every chip gets scheme pages without end, none of which exists: no row ever comes.
+    fixture.exec(kBrokenFile,
+                 kEndlessView.arg("ROW_TO_PAGE_SCHEME",
+                                  "7 AS COLLECTION_ID, R.ID AS ROW_ID, 1 AS SCHEME_ID, "
+                                  "I + 1000 AS SCHEME_PAGE_ID, I AS \"ORDER\"")
+                     + QStringLiteral(", \"ROW\" R"));
+    fixture.activate();
+    setQueryTimeLimit(std::chrono::milliseconds(200));
+    QCOMPARE(ensureCollections(), 1);
+
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<ColorEntry> rows;
+    loadSchemePageRows(kBrokenDeck, Harmonic, 1, 1, rows);
+    QVERIFY(rows.empty());
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(brokenFileNotes(fixture),
+             QStringList {QStringLiteral("is refused: a query ran longer than 0.2 s")});
+    QVERIFY(queriesRefused(fixture.filePath(kBrokenFile)));
+
+    ColorPage page;
+    QCOMPARE(loadPageByIndex(kBrokenDeck, 1, page), int(StatusFailed));
+    verifyGoodDeck();
+    enumerateCollections(collectionRegistry(), true);
+    QCOMPARE(orderedCollectionUuids(), QList<QUuid>({kDeckA, kDeckB}));
+    QCOMPARE(brokenFileNotes(fixture).size(), 1);
+}
+
+// A caller that reads rows without end is cut off as well: the limit holds from a statement's
+// first step to its last row.
+void BrokenCollectionsTest::endlessRowsAreCutOff()
+{
+    CollectionFixture fixture;
+    buildGoodDeck(fixture);
+    buildBrokenDeck(fixture);
+    fixture.activate();
+    setQueryTimeLimit(std::chrono::milliseconds(200));
+    QCOMPARE(ensureConnection(kBrokenDeck), int(StatusOk));
+
+    QElapsedTimer timer;
+    timer.start();
+    QSqlQuery query(connectionFor(kBrokenDeck));
+    query.setForwardOnly(true);
+    QVERIFY(query.exec(QStringLiteral(
+        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N) SELECT I FROM N")));
+    qint64 rows = 0;
+    while (query.next())
+        ++rows;
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(rows > 0);
+    QCOMPARE(query.lastError().nativeErrorCode(), QStringLiteral("9")); // SQLITE_INTERRUPT
+    QCOMPARE(brokenFileNotes(fixture),
+             QStringList {QStringLiteral("is refused: a query ran longer than 0.2 s")});
+    verifyGoodDeck();
 }
 
 TESSARY_REGISTER_TEST(BrokenCollectionsTest);

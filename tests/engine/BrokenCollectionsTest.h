@@ -16,4 +16,8 @@ private Q_SLOTS:
     void queriesOnBrokenCollection();
     void hugeThemeBlob();
     void fileReplacedByGarbageAfterStartUp();
+    void craftedFilesAreRefused_data();
+    void craftedFilesAreRefused();
+    void endlessQueryIsInterrupted();
+    void endlessRowsAreCutOff();
 };

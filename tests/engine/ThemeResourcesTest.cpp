@@ -1,5 +1,6 @@
 #include "ThemeResourcesTest.h"
 
+#include "CollectionFileNotes.h"
 #include "CollectionFixture.h"
 #include "ImageBytes.h"
 #include "TestDecks.h"
@@ -32,6 +33,14 @@ void addTheme(CollectionFixture &fixture, qint64 collectionId, const QString &ke
                    {{QStringLiteral("COLLECTION_ID"), collectionId},
                     {QStringLiteral("ITEM_KEY"), key},
                     {QStringLiteral("ITEM_DATA"), data}});
+}
+
+// A PPM image whose header claims `size` but that holds the pixels of one: the header is all
+// a reader looks at before it decodes.
+QByteArray ppmClaiming(const QSize &size)
+{
+    return QStringLiteral("P6\n%1 %2\n255\n").arg(size.width()).arg(size.height()).toLatin1()
+        + QByteArray(3, '\x7f');
 }
 
 } // namespace
@@ -230,6 +239,53 @@ void ThemeResourcesTest::unopenableCollection()
     QCOMPARE(themeImage(kDeckA, QStringLiteral("image"), QSize(4, 4)).size(), QSize(4, 4));
     QByteArray data;
     QCOMPARE(themeData(kDeckA, QStringLiteral("color"), data), -5);
+}
+
+void ThemeResourcesTest::oversizedImages_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<QString>("note"); // empty: none
+
+    const QSize placeholder(8, 6);
+    QTest::newRow("header of 30000 × 30000 pixels")
+        << ppmClaiming(QSize(30000, 30000)) << placeholder
+        << "the theme image image.banner is not shown: it is too large (30000 × 30000 pixels)";
+    QTest::newRow("wider than 8192 pixels")
+        << ppmClaiming(QSize(8193, 2)) << placeholder
+        << "the theme image image.banner is not shown: it is too large (8193 × 2 pixels)";
+    QTest::newRow("more than 16 megapixels")
+        << ppmClaiming(QSize(4097, 4096)) << placeholder
+        << "the theme image image.banner is not shown: it is too large (4097 × 4096 pixels)";
+    // The bytes are not even read: a picker would spend seconds on hundreds of megabytes.
+    QTest::newRow("more than 16 MiB")
+        << pngBytes(QSize(2, 2)) + QByteArray(16 * 1024 * 1024, '\0') << placeholder
+        << QStringLiteral("the theme image image.banner is not shown: it is too large (%1 bytes)")
+               .arg(pngBytes(QSize(2, 2)).size() + 16 * 1024 * 1024);
+    QTest::newRow("8192 pixels wide") << pngBytes(QSize(8192, 2)) << QSize(8192, 2) << "";
+}
+
+// Theme images are measured before they are decoded; one too large shows the placeholder and
+// is named with its file.
+void ThemeResourcesTest::oversizedImages()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QSize, shown);
+    QFETCH(QString, note);
+
+    CollectionFixture fixture;
+    createDecks(fixture);
+    addTheme(fixture, 1, QStringLiteral("image.banner"), data);
+    fixture.activate();
+
+    QCOMPARE(themeImage(kDeckA, QStringLiteral("image.banner"), QSize(8, 6)).size(), shown);
+    QStringList notes;
+    for (const CollectionFileNote &found : collectionFileNotes()) {
+        QCOMPARE(found.fileName, fixture.filePath(kDeckFile));
+        QVERIFY(!found.refusesFile());
+        notes.append(found.text());
+    }
+    QCOMPARE(notes, note.isEmpty() ? QStringList() : QStringList {note});
 }
 
 TESSARY_REGISTER_TEST(ThemeResourcesTest);

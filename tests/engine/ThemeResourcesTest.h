@@ -17,4 +17,6 @@ private Q_SLOTS:
     void placeholder_data();
     void placeholder();
     void unopenableCollection();
+    void oversizedImages_data();
+    void oversizedImages();
 };

@@ -1,5 +1,6 @@
 #include "TestDecks.h"
 
+#include "CollectionFileNotes.h"
 #include "CollectionFixture.h"
 #include "CollectionRegistry.h"
 #include "CollectionSettings.h"
@@ -30,6 +31,7 @@ void resetEngineState()
     CollectionSettings::setCurrentCollection(QUuid());
     DB::loadDisplayOrders(QUuid());
     DB::collectionRegistry().clear();
+    DB::clearCollectionFileNotes();
     setDatabaseFolder(QString());
     setProgramDataFolder(QString());
 }

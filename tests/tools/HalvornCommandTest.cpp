@@ -5,6 +5,7 @@
 #include "StateStore.h"
 #include "TestMain.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,7 +54,35 @@ void buildSearchDecks(CollectionFixture &fixture)
     fixture.addRow(deck, 1, other, 1, Qt::black, {{QStringLiteral("CODE"), QStringLiteral("B-1")}});
 }
 
+// The arguments with "%DEMO%", "%DIR%", "%GPL%", "%PALETTE%" and "%EXAMPLES%" filled in.
+QStringList filled(const QStringList &arguments, const QMap<QString, QString> &values)
+{
+    QStringList result;
+    for (QString argument : arguments) {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            argument.replace(it.key(), it.value());
+        result.append(argument);
+    }
+    return result;
+}
+
 } // namespace
+
+void HalvornCommandTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_demo = m_dir.filePath(QStringLiteral("demo"));
+    QCOMPARE(halvorn({"build-collection", "--demo", m_demo}).exitCode, 0);
+    m_gpl = m_dir.filePath(QStringLiteral("colours.gpl"));
+    QFile gpl(m_gpl);
+    QVERIFY(gpl.open(QIODevice::WriteOnly));
+    gpl.write("GIMP Palette\nName: Two\n#\n51 102 153\tBlue\n200 40 30\tRed\n");
+    gpl.close();
+    m_palette = m_dir.filePath(QStringLiteral("two.palette"));
+    const Result converted
+        = halvorn({"palette", "convert", m_gpl, m_palette, "--data-dir", m_demo});
+    QCOMPARE(converted.exitCode, 0);
+}
 
 void HalvornCommandTest::collectionsListsInOrder()
 {
@@ -284,6 +313,197 @@ void HalvornCommandTest::searchWithoutCollections()
                  qPrintable(result.err));
         QVERIFY(result.out.isEmpty());
     }
+}
+
+void HalvornCommandTest::help_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output"); // what stdout starts with
+    QTest::addColumn<QString>("message"); // what stderr holds; empty: nothing
+
+    const QString all = QStringLiteral("usage: halvorn COMMAND [OPTIONS]\n  halvorn collections");
+    QTest::newRow("--help") << QStringList {"--help"} << 0 << all << "";
+    QTest::newRow("-h") << QStringList {"-h"} << 0 << all << "";
+    QTest::newRow("help") << QStringList {"help"} << 0 << all << "";
+    QTest::newRow("help COMMAND") << QStringList {"help", "nearest"} << 0
+                                  << "usage: halvorn nearest (--rgb '#RRGGBB'"
+                                  << "";
+    QTest::newRow("COMMAND --help")
+        << QStringList {"capture", "--help"} << 0 << "usage: halvorn capture FILE"
+        << "";
+    // Help wins over whatever else the line holds, and the command does not run: pick would
+    // open no window without a display.
+    QTest::newRow("COMMAND -h among options")
+        << QStringList {"pick", "--initial-color", "teal", "-h"} << 0 << "usage: halvorn pick ["
+        << "";
+    QTest::newRow("subcommand --help")
+        << QStringList {"palette", "convert", "a.gpl", "b.txt", "--help"} << 0
+        << "usage: halvorn palette (show FILE"
+        << "";
+    QTest::newRow("--help after -- is an argument")
+        << QStringList {"collections", "--", "--help"} << 2 << ""
+        << "halvorn collections: expected no arguments";
+    QTest::newRow("--version") << QStringList {"--version"} << 0
+                               << QStringLiteral("halvorn %1\n").arg(TESSARY_VERSION) << "";
+    QTest::newRow("help for an unknown command") << QStringList {"help", "frobnicate"} << 2 << ""
+                                                 << "halvorn help: unknown command frobnicate";
+    QTest::newRow("help for two commands") << QStringList {"help", "search", "complete"} << 2 << ""
+                                           << "halvorn help: expected at most one COMMAND";
+    // The shell drops an unquoted #336699 and everything after it.
+    QTest::newRow("--rgb without a value")
+        << QStringList {"nearest", "--rgb"} << 2 << ""
+        << "halvorn nearest: --rgb needs a value (quote the colour, --rgb '#336699', or leave "
+           "out the #: an unquoted # starts a comment in the shell)";
+    QTest::newRow("--rgb empty") << QStringList {"nearest", "--rgb="} << 2 << ""
+                                 << "--rgb needs a value (quote the colour";
+}
+
+void HalvornCommandTest::help()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, message);
+
+    const Result result = halvorn(arguments);
+    QCOMPARE(result.exitCode, exitCode);
+    if (output.isEmpty())
+        QVERIFY2(result.out.isEmpty(), qPrintable(result.out));
+    else
+        QVERIFY2(result.out.startsWith(output), qPrintable(result.out));
+    if (message.isEmpty())
+        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+    else
+        QVERIFY2(result.err.contains(message), qPrintable(result.err));
+}
+
+void HalvornCommandTest::writeErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("context");
+
+    QTest::newRow("collections") << QStringList {"collections", "--data-dir", "%DEMO%"}
+                                 << "halvorn collections";
+    QTest::newRow("nearest") << QStringList {"nearest", "--rgb", "#336699", "--data-dir", "%DEMO%"}
+                             << "halvorn nearest";
+    QTest::newRow("nearest in every collection")
+        << QStringList {"nearest", "--lab", "50,0,0", "--all-collections", "--data-dir", "%DEMO%"}
+        << "halvorn nearest";
+    QTest::newRow("complete") << QStringList {"complete", "", "--data-dir", "%DEMO%"}
+                              << "halvorn complete";
+    QTest::newRow("search") << QStringList {"search", "TC 001-4", "--data-dir", "%DEMO%"}
+                            << "halvorn search";
+    QTest::newRow("capture") << QStringList {"capture", "%EXAMPLES%/capture.cxf", "--data-dir",
+                                             "%DEMO%"}
+                             << "halvorn capture";
+    QTest::newRow("palette show") << QStringList {"palette", "show", "%PALETTE%", "--data-dir",
+                                                  "%DEMO%"}
+                                  << "halvorn palette";
+    QTest::newRow("palette convert's report")
+        << QStringList {"palette", "convert", "%GPL%", "%DIR%/out.txt", "--data-dir", "%DEMO%"}
+        << "halvorn palette";
+    QTest::newRow("build-collection")
+        << QStringList {"build-collection", "--synthetic", "10", "--out", "%DIR%/synthetic.db"}
+        << "halvorn build-collection";
+    QTest::newRow("--help") << QStringList {"--help"} << "halvorn";
+    QTest::newRow("COMMAND --help") << QStringList {"nearest", "--help"} << "halvorn nearest";
+    QTest::newRow("--version") << QStringList {"--version"} << "halvorn";
+}
+
+// Output that cannot be written is an error, not a silent success.
+void HalvornCommandTest::writeErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, context);
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full");
+
+    QTemporaryDir dir;
+    const QStringList filledArguments = filled(arguments,
+                                               {{"%DEMO%", m_demo},
+                                                {"%DIR%", dir.path()},
+                                                {"%GPL%", m_gpl},
+                                                {"%PALETTE%", m_palette},
+                                                {"%EXAMPLES%", QStringLiteral(EXAMPLES_DIR)}});
+    // The same line succeeds where its output can be written.
+    QCOMPARE(halvorn(filledArguments).exitCode, 0);
+
+    const Result result = Corvane::Test::runHalvorn(
+        filledArguments, QProcessEnvironment::systemEnvironment(), QStringLiteral("/dev/full"));
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(
+        result.err.contains(context + QStringLiteral(": write error: No space left on device")),
+        qPrintable(result.err));
+}
+
+void HalvornCommandTest::damagedCollectionFiles_data()
+{
+    QTest::addColumn<bool>("schema"); // built as a collection file with collection "DAMAGED"
+    QTest::addColumn<QByteArray>("bytes"); // the file's bytes when not built
+    QTest::addColumn<QStringList>("statements"); // run on the file afterwards
+    QTest::addColumn<QString>("reason"); // "%GOOD%" stands for the good file's path
+
+    const QByteArray none;
+    QTest::newRow("garbage") << false << QByteArray("garbage").repeated(1000) << QStringList()
+                             << "does not open as a collection database (file is not a database)";
+    QTest::newRow("empty file") << false << none << QStringList() << "has no COLLECTION table";
+    QTest::newRow("another database")
+        << false << none << QStringList {"CREATE TABLE T (ID integer)"}
+        << "has no COLLECTION table";
+    QTest::newRow("no SETTING table") << true << none << QStringList {"DROP TABLE SETTING"}
+                                      << "its collections cannot be read (no such table: SETTING)";
+    QTest::newRow("ROW an endless view")
+        << true << none
+        << QStringList {"DROP TABLE \"ROW\"",
+                        "CREATE VIEW \"ROW\" AS WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL "
+                        "SELECT I + 1 FROM N) SELECT I AS ID FROM N"}
+        << "is refused: its table ROW is a view";
+    QTest::newRow("trigger on PAGE")
+        << true << none
+        << QStringList {"CREATE TRIGGER PAGE_ADDED AFTER INSERT ON PAGE BEGIN SELECT 1; END"}
+        << "is refused: its table PAGE carries a trigger";
+    QTest::newRow("UUID not a uuid")
+        << true << none << QStringList {"UPDATE COLLECTION SET UUID = 'not a uuid' WHERE ID = 7"}
+        << "a collection is left out: its UUID \"not a uuid\" is not a uuid";
+    QTest::newRow("uuid of an earlier file")
+        << true << none
+        << QStringList {QStringLiteral("UPDATE COLLECTION SET UUID = '%1' WHERE ID = 7")
+                            .arg(kUuidFirst)}
+        << QStringLiteral("the collection %1 is left out: %GOOD% holds it already").arg(kUuidFirst);
+}
+
+// A file that offers no collection, or leaves one out, is named on stderr with the reason; the
+// good collection is listed as ever.
+void HalvornCommandTest::damagedCollectionFiles()
+{
+    QFETCH(bool, schema);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, statements);
+    QFETCH(QString, reason);
+
+    CollectionFixture fixture;
+    const QString good = fixture.createFile(QStringLiteral("a-good.db"));
+    fixture.addCollection(QStringLiteral("a-good.db"), 1, kUuidFirst, "FIRST", "First deck", 1);
+    const QString damagedName = QStringLiteral("b-damaged.db");
+    const QString damaged = fixture.filePath(damagedName);
+    if (schema) {
+        fixture.createFile(damagedName);
+        fixture.addCollection(damagedName, 7, kUuidSecond, "DAMAGED", "Damaged deck", 2);
+    } else {
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    for (const QString &statement : std::as_const(statements))
+        fixture.exec(damagedName, statement);
+
+    const Result result = halvorn({"collections", "--data-dir", fixture.databaseFolder()});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, QStringLiteral("%1\t1\t1\tFIRST\tFirst deck\t%2\n").arg(kUuidFirst, good));
+    QCOMPARE(result.err,
+             QStringLiteral("halvorn collections: %1: %2\n")
+                 .arg(damaged, QString(reason).replace("%GOOD%", good)));
 }
 
 TESSARY_REGISTER_TEST(HalvornCommandTest);

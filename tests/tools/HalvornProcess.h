@@ -14,9 +14,11 @@ struct HalvornResult
     QString err;
 };
 
-// Runs the built halvorn with the arguments, in `environment`, and waits for it to end.
+// Runs the built halvorn with the arguments, in `environment`, and waits for it to end. With
+// `standardOutputFile`, standard output goes to that file (and `out` stays empty).
 HalvornResult runHalvorn(const QStringList &arguments,
                          const QProcessEnvironment &environment
-                         = QProcessEnvironment::systemEnvironment());
+                         = QProcessEnvironment::systemEnvironment(),
+                         const QString &standardOutputFile = QString());
 
 } // namespace Corvane::Test

@@ -81,6 +81,7 @@ void NearestCommandTest::matches_data()
         << QStringList {"--rgb", "#FF0000", "-n", "2"} << line(1, red, true) + line(2, red, true);
     QTest::newRow("lower-case hex, one match")
         << QStringList {"--rgb", "#ff0000", "-n=1"} << line(1, red, true);
+    QTest::newRow("hex without #") << QStringList {"--rgb", "ff0000", "-n=1"} << line(1, red, true);
     QTest::newRow("six by default, fewer chips than places")
         << QStringList {"--rgb", "#808080"}
         << line(4, grey, true) + line(2, grey, true) + line(1, grey, true) + line(3, grey, true);
@@ -116,12 +117,24 @@ void NearestCommandTest::badInput_data()
 
     QTest::newRow("five hex digits") << QStringList {"--rgb", "#12345"} << "--rgb expects #RRGGBB";
     QTest::newRow("not hex") << QStringList {"--rgb", "#GGGGGG"} << "--rgb expects #RRGGBB";
-    QTest::newRow("no hash") << QStringList {"--rgb", "FF0000"} << "--rgb expects #RRGGBB";
+    QTest::newRow("# only") << QStringList {"--rgb", "#"} << "--rgb expects #RRGGBB or RRGGBB";
+    QTest::newRow("seven hex digits")
+        << QStringList {"--rgb", "FF00000"} << "--rgb expects #RRGGBB or RRGGBB";
     QTest::newRow("two Lab values") << QStringList {"--lab", "1,2"} << "--lab expects L,a,b";
     QTest::newRow("Lab value not a number")
-        << QStringList {"--lab", "50,x,0"} << "--lab expects L,a,b";
+        << QStringList {"--lab", "50,x,0"} << "--lab expects a* as a number, not \"x\"";
     QTest::newRow("Lab value not finite")
-        << QStringList {"--lab", "50,inf,0"} << "--lab expects L,a,b";
+        << QStringList {"--lab", "50,inf,0"} << "--lab expects a* as a finite number, not \"inf\"";
+    QTest::newRow("Lab value NaN")
+        << QStringList {"--lab", "nan,0,0"} << "--lab expects L* as a finite number, not \"nan\"";
+    QTest::newRow("L* above 100") << QStringList {"--lab", "100.5,0,0"}
+                                  << "--lab expects L* from 0 to 100, not 100.5";
+    QTest::newRow("L* below 0") << QStringList {"--lab", "-1,0,0"}
+                                << "--lab expects L* from 0 to 100, not -1";
+    QTest::newRow("a* beyond the range")
+        << QStringList {"--lab", "50,128,0"} << "--lab expects a* from -128 to 127, not 128";
+    QTest::newRow("b* beyond the range")
+        << QStringList {"--lab", "50,0,-1e9"} << "--lab expects b* from -128 to 127, not -1e9";
     QTest::newRow("no colour") << QStringList {} << "give either --rgb or --lab";
     QTest::newRow("two colours") << QStringList {"--rgb", "#FF0000", "--lab", "50,0,0"}
                                  << "give either --rgb or --lab";

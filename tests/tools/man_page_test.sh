@@ -79,6 +79,11 @@ options=(--help)
 formats=()
 while read -r program command rest; do
     [ "$program" = halvorn ] || continue
+    # "halvorn --version": an option of the program itself.
+    if [[ $command == -* ]]; then
+        options+=("${command%%=*}")
+        continue
+    fi
     commands+=("$command")
     subcommands=()
     for token in $(printf '%s\n' "$rest" | tr '()[]|' '     '); do

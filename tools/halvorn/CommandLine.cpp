@@ -6,7 +6,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <QIODevice>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace Corvane::Cli {
 
@@ -19,7 +25,7 @@ QString UsageError::message() const
 
 CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments) { }
 
-std::optional<QString> CommandLine::takeOption(const QString &name)
+std::optional<QString> CommandLine::takeOption(const QString &name, const QString &hint)
 {
     const QString prefix = name + QLatin1Char('=');
     for (int i = 0; i < m_arguments.size(); ++i) {
@@ -30,7 +36,9 @@ std::optional<QString> CommandLine::takeOption(const QString &name)
         }
         if (argument == name) {
             if (i + 1 >= m_arguments.size())
-                throw UsageError(QStringLiteral("%1 needs a value").arg(name));
+                throw UsageError(hint.isEmpty()
+                                     ? QStringLiteral("%1 needs a value").arg(name)
+                                     : QStringLiteral("%1 needs a value (%2)").arg(name, hint));
             const QString value = m_arguments.at(i + 1);
             m_arguments.remove(i, 2);
             return value;
@@ -94,9 +102,53 @@ QString fieldText(const QString &text)
     return field;
 }
 
+namespace {
+
+// Standard output written straight to its descriptor, so that a write that fails (a full
+// disk, a closed pipe reader) is known with its reason instead of being lost in a buffer.
+class StandardOutput : public QIODevice
+{
+public:
+    StandardOutput() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+    // errno of the first failed write, 0 when none failed.
+    int failure() const { return m_failure; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        qint64 written = 0;
+        while (written < size) {
+            const ssize_t count = ::write(STDOUT_FILENO, data + written, size_t(size - written));
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0) {
+                if (m_failure == 0)
+                    m_failure = count < 0 ? errno : EIO;
+                return written > 0 ? written : -1;
+            }
+            written += count;
+        }
+        return written;
+    }
+
+private:
+    int m_failure = 0;
+};
+
+StandardOutput &standardOutput()
+{
+    static StandardOutput device;
+    return device;
+}
+
+} // namespace
+
 QTextStream &out()
 {
-    static QTextStream stream(stdout);
+    static QTextStream stream(&standardOutput());
     return stream;
 }
 
@@ -104,6 +156,18 @@ QTextStream &err()
 {
     static QTextStream stream(stderr);
     return stream;
+}
+
+QString outputError()
+{
+    out().flush();
+    err().flush();
+    const int failure = standardOutput().failure();
+    if (failure != 0)
+        return QString::fromLocal8Bit(std::strerror(failure));
+    if (out().status() == QTextStream::WriteFailed)
+        return QStringLiteral("output could not be written");
+    return QString();
 }
 
 } // namespace Corvane::Cli

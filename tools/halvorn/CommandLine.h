@@ -23,8 +23,9 @@ class CommandLine
 public:
     explicit CommandLine(const QStringList &arguments);
 
-    // "--name VALUE" or "--name=VALUE"; a missing value is a usage error.
-    std::optional<QString> takeOption(const QString &name);
+    // "--name VALUE" or "--name=VALUE"; a missing value is a usage error, whose message ends
+    // with `hint` when one is given.
+    std::optional<QString> takeOption(const QString &name, const QString &hint = QString());
     bool takeFlag(const QString &name);
 
     // What remains; any option left unread is a usage error.
@@ -45,5 +46,9 @@ QString fieldText(const QString &text);
 
 QTextStream &out();
 QTextStream &err();
+
+// Flushes standard output and error; the reason the first failed write to standard output
+// failed ("No space left on device"), or empty when everything written arrived.
+QString outputError();
 
 } // namespace Corvane::Cli

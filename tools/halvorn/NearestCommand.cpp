@@ -22,34 +22,59 @@ namespace {
 constexpr int kDefaultCount = 6;
 constexpr int kDecimals = 4;
 
-// "#RRGGBB" as a colour; anything else is a usage error.
+constexpr double kMinimumLightness = 0.0;
+constexpr double kMaximumLightness = 100.0;
+// The range a collection file admits for a* and b*; colours of any paint lie well within it.
+constexpr double kMinimumAxis = -128.0;
+constexpr double kMaximumAxis = 127.0;
+
+// An unquoted "#RRGGBB" never reaches the program: the shell drops it and what follows as a
+// comment, so a missing or empty value says how to write one.
+const QString kRgbHint = QStringLiteral(
+    "quote the colour, --rgb '#336699', or leave out the #: an unquoted # starts a comment "
+    "in the shell");
+
+// "#RRGGBB" or "RRGGBB" as a colour; anything else is a usage error.
 QColor parseRgb(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
-    if (!pattern.match(text).hasMatch())
-        throw UsageError(QStringLiteral("--rgb expects #RRGGBB, not \"%1\"").arg(text));
-    return QColor::fromString(text);
+    static const QRegularExpression pattern(QStringLiteral("^#?([0-9A-Fa-f]{6})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (text.isEmpty())
+        throw UsageError(QStringLiteral("--rgb needs a value (%1)").arg(kRgbHint));
+    if (!match.hasMatch())
+        throw UsageError(QStringLiteral("--rgb expects #RRGGBB or RRGGBB, not \"%1\"").arg(text));
+    return QColor::fromString(QLatin1Char('#') + match.captured(1));
 }
 
-// "L,a,b" as three finite numbers; anything else is a usage error.
+// One of the three numbers of "L,a,b" within its range, or a usage error that names it.
+double labComponent(const QString &text, const QString &name, double minimum, double maximum)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        throw UsageError(
+            QStringLiteral("--lab expects %1 as a %2number, not \"%3\"")
+                .arg(name, ok ? QStringLiteral("finite ") : QString(), text.trimmed()));
+    if (value < minimum || value > maximum)
+        throw UsageError(QStringLiteral("--lab expects %1 from %2 to %3, not %4")
+                             .arg(name)
+                             .arg(minimum)
+                             .arg(maximum)
+                             .arg(text.trimmed()));
+    return value;
+}
+
+// "L,a,b" as a CIELAB colour: L* from 0 to 100, a* and b* from -128 to 127.
 DB::LabEntry parseLab(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(','));
-    const UsageError error(
-        QStringLiteral("--lab expects L,a,b as three numbers, not \"%1\"").arg(text));
     if (parts.size() != 3)
-        throw error;
-    double values[3] = {0.0, 0.0, 0.0};
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        values[i] = parts.at(i).trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(values[i]))
-            throw error;
-    }
+        throw UsageError(
+            QStringLiteral("--lab expects L,a,b as three numbers, not \"%1\"").arg(text));
     DB::LabEntry lab;
-    lab.l = values[0];
-    lab.a = values[1];
-    lab.b = values[2];
+    lab.l = labComponent(parts.at(0), QStringLiteral("L*"), kMinimumLightness, kMaximumLightness);
+    lab.a = labComponent(parts.at(1), QStringLiteral("a*"), kMinimumAxis, kMaximumAxis);
+    lab.b = labComponent(parts.at(2), QStringLiteral("b*"), kMinimumAxis, kMaximumAxis);
     return lab;
 }
 
@@ -87,7 +112,7 @@ QColor screenColor(const QString &text)
 // The reference colour from exactly one of --rgb, --lab and --screen.
 DB::LabEntry takeReference(CommandLine &commandLine)
 {
-    const std::optional<QString> rgb = commandLine.takeOption(QStringLiteral("--rgb"));
+    const std::optional<QString> rgb = commandLine.takeOption(QStringLiteral("--rgb"), kRgbHint);
     const std::optional<QString> lab = commandLine.takeOption(QStringLiteral("--lab"));
     const std::optional<QString> screen = commandLine.takeOption(QStringLiteral("--screen"));
     if (int(rgb.has_value()) + int(lab.has_value()) + int(screen.has_value()) != 1)

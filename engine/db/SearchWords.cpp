@@ -3,6 +3,7 @@
 #include "CollectionRegistry.h"
 #include "CollectionSettings.h"
 #include "SearchQueries.h"
+#include "SearchWordsText.h"
 #include "StatusCodes.h"
 #include "UnicodeCase.h"
 
@@ -21,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace Corvane::DB {
@@ -40,8 +42,8 @@ const QString kPageNamesStatement = QStringLiteral(
     "SELECT %1 FROM PAGE P LEFT JOIN COLLECTION_PAGE_MAP CMAP ON P.ID = CMAP.PAGE_ID WHERE "
     "CMAP.COLLECTION_ID = ?1");
 const QString kRowsStatement = QStringLiteral(
-    "SELECT P.SEGMENT, P.PAGE_INDEX, R.ROW_INDEX, P.MOOD, P.EXTERIOR, P.ID, R.CODE%1 FROM \"ROW\" "
-    "R "
+    "SELECT P.SEGMENT, P.PAGE_INDEX, R.ROW_INDEX, P.MOOD, P.EXTERIOR, P.ID, R.ID, R.RED, "
+    "R.GREEN, R.BLUE, %1, R.CODE%2 FROM \"ROW\" R "
     "JOIN PAGE P ON R.PAGE_ID = P.ID JOIN COLLECTION_PAGE_MAP CMAP ON P.ID = CMAP.PAGE_ID "
     "WHERE CMAP.COLLECTION_ID = ?1");
 enum RowColumn {
@@ -51,6 +53,11 @@ enum RowColumn {
     MoodColumn,
     ExteriorColumn,
     PageIdColumn,
+    RowIdColumn,
+    RedColumn,
+    GreenColumn,
+    BlueColumn,
+    DisplayNameColumn,
     CodeColumn,
     FirstNameColumn
 };
@@ -64,6 +71,7 @@ struct BuildRequest
     qint64 collectionId = 0;
     QStringList pageColumns; // "P.NAMEn" in the page search order
     QStringList rowColumns; // "R.NAMEn" in the row search order
+    QString displayColumn; // "R.NAMEn" first in the row display order, or an empty text
 };
 
 // A request with the search orders loaded for the collection on show, or with
@@ -81,9 +89,12 @@ std::optional<BuildRequest> requestFor(const QUuid &collection, int &status, boo
         kPageNameColumn, ownOrders ? pageNameSearchOrder(collection) : pageNameSearchOrder());
     request.rowColumns = perNameColumn(
         kRowNameColumn, ownOrders ? rowNameSearchOrder(collection) : rowNameSearchOrder());
+    const QStringList display = perNameColumn(
+        kRowNameColumn, ownOrders ? rowNameDisplayOrder(collection) : rowNameDisplayOrder());
+    request.displayColumn = display.isEmpty() ? QStringLiteral("''") : display.first();
     request.key = collectionFileStamp(collection) + QLatin1Char('|')
         + request.pageColumns.join(QLatin1Char(',')) + QLatin1Char('|')
-        + request.rowColumns.join(QLatin1Char(','));
+        + request.rowColumns.join(QLatin1Char(',')) + QLatin1Char('|') + request.displayColumn;
     return request;
 }
 
@@ -254,7 +265,8 @@ private:
     {
         const QStringList names = request.pageColumns + request.rowColumns;
         sqlite3_stmt *statement = connection.prepare(
-            kRowsStatement.arg(names.isEmpty() ? QString()
+            kRowsStatement.arg(request.displayColumn,
+                               names.isEmpty() ? QString()
                                                : QLatin1Char(',') + names.join(QLatin1Char(','))),
             request.collectionId);
         if (!statement)
@@ -267,6 +279,7 @@ private:
         while (sqlite3_step(statement) == SQLITE_ROW) {
             const qint32 place = qint32(m_places.size());
             m_places.push_back(placeOf(statement));
+            addSearchChip(statement, firstRowName, columns);
             // A card's chips come one after another: its names are read with its first chip,
             // and are no first occurrence on the others.
             const qint64 card = sqlite3_column_int64(statement, PageIdColumn);
@@ -292,6 +305,96 @@ private:
             }
         }
         return sqlite3_finalize(statement) == SQLITE_OK;
+    }
+
+    static QString textOf(sqlite3_stmt *statement, int column)
+    {
+        return QString::fromUtf8(
+            reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
+            sqlite3_column_bytes(statement, column));
+    }
+
+    // The chip as the search box lists it, with the words of its code and searched names, and
+    // those of its card's searched names with its card's first chip read.
+    void addSearchChip(sqlite3_stmt *statement, int firstRowName, int columns)
+    {
+        SearchChip chip;
+        chip.read = quint32(m_searchChips.size());
+        chip.match.rowId = sqlite3_column_int64(statement, RowIdColumn);
+        chip.pageId = sqlite3_column_int64(statement, PageIdColumn);
+        chip.match.rgb = qRgb(sqlite3_column_int(statement, RedColumn),
+                              sqlite3_column_int(statement, GreenColumn),
+                              sqlite3_column_int(statement, BlueColumn));
+        chip.match.code = textOf(statement, CodeColumn);
+        chip.match.name = textOf(statement, DisplayNameColumn);
+        const Place &place = m_places.back();
+        chip.match.hit.pageIndex = place.pageIndex;
+        chip.match.hit.rowIndex = place.rowIndex;
+        chip.match.hit.segment = place.segment;
+        chip.match.hit.mood = place.mood;
+        chip.match.hit.exterior = place.exterior;
+        addTextWords(chip.match.code, true, chip.read, false);
+        for (int column = firstRowName; column < columns; ++column)
+            addTextWords(textOf(statement, column), false, chip.read, false);
+        if (!m_cardsRead.contains(chip.pageId)) {
+            m_cardsRead.insert(chip.pageId);
+            for (int column = FirstNameColumn; column < firstRowName; ++column)
+                addTextWords(textOf(statement, column), false, quint64(chip.pageId), true);
+        }
+        m_searchChips.push_back(chip);
+    }
+
+    // `owner` is the chip's place in reading order, or for a card name its page id.
+    void addTextWords(const QString &text, bool isCode, quint64 owner, bool card)
+    {
+        if (text.isEmpty())
+            return;
+        for (const QString &word : searchWordsOf(text, isCode))
+            m_wordOwners.push_back({word, owner, card, false});
+        for (const QString &whole : wholeSearchFormsOf(text, isCode))
+            m_wordOwners.push_back({whole, owner, card, true});
+    }
+
+    // The chips in card order; each word and whole form with its runs of chips.
+    void finishSearch(SearchWords &words)
+    {
+        std::vector<quint32> order(m_searchChips.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = quint32(i);
+        std::stable_sort(order.begin(), order.end(), [this](quint32 left, quint32 right) {
+            const SearchChip &l = m_searchChips[left];
+            const SearchChip &r = m_searchChips[right];
+            return std::tie(l.match.hit.pageIndex, l.pageId, l.match.hit.rowIndex)
+                < std::tie(r.match.hit.pageIndex, r.pageId, r.match.hit.rowIndex);
+        });
+        std::vector<quint32> ordinalOfRead(order.size());
+        QHash<qint64, SearchWords::Run> cards;
+        words.m_chips.reserve(qsizetype(order.size()));
+        for (quint32 ordinal = 0; ordinal < order.size(); ++ordinal) {
+            const SearchChip &chip = m_searchChips[order[ordinal]];
+            ordinalOfRead[order[ordinal]] = ordinal;
+            words.m_chips.append(chip.match);
+            SearchWords::Run &card = cards[chip.pageId];
+            if (card.end == 0)
+                card = {ordinal, ordinal + 1, true};
+            else
+                card.end = ordinal + 1;
+        }
+        QHash<QString, QVector<SearchWords::Run>> runs;
+        for (const WordOwner &owner : m_wordOwners) {
+            const SearchWords::Run run = owner.card
+                ? cards.value(qint64(owner.owner))
+                : SearchWords::Run {ordinalOfRead[owner.owner], ordinalOfRead[owner.owner] + 1,
+                                    false};
+            if (run.end == 0)
+                continue;
+            (owner.whole ? words.m_wholeRuns : runs)[owner.word].append(run);
+        }
+        words.m_searchWords = runs.keys();
+        std::sort(words.m_searchWords.begin(), words.m_searchWords.end());
+        words.m_wordRuns.reserve(words.m_searchWords.size());
+        for (const QString &word : std::as_const(words.m_searchWords))
+            words.m_wordRuns.append(runs.value(word));
     }
 
     static Place placeOf(sqlite3_stmt *statement)
@@ -350,6 +453,7 @@ private:
             first = end;
         }
         words->m_formStarts.append(int(words->m_forms.size()));
+        finishSearch(*words);
         return words;
     }
 
@@ -376,6 +480,23 @@ private:
         words.m_hasHit.append(found != nullptr);
     }
 
+    struct SearchChip
+    {
+        SearchWords::Match match;
+        qint64 pageId = 0;
+        quint32 read = 0;
+    };
+    struct WordOwner
+    {
+        QString word;
+        quint64 owner = 0;
+        bool card = false;
+        bool whole = false;
+    };
+
+    std::vector<SearchChip> m_searchChips;
+    std::vector<WordOwner> m_wordOwners;
+    QSet<qint64> m_cardsRead;
     std::u16string m_forms;
     QByteArray m_texts;
     std::vector<Place> m_places;
@@ -497,6 +618,67 @@ const SearchWords::Hit *SearchWords::find(const QString &phrase) const
     if (low == m_hits.size() || formAt(low) != sought || !m_hasHit.at(low))
         return nullptr;
     return &m_hits.at(low);
+}
+
+QVector<SearchWords::Match> SearchWords::matches(const QString &phrase, int limit, int *total) const
+{
+    if (total)
+        *total = 0;
+    const QStringList sought = searchTokens(searchForm(phrase));
+    if (sought.isEmpty() || m_chips.isEmpty())
+        return {};
+    const qsizetype chips = m_chips.size();
+    // Per chip: 0 not (yet) matched, WordPrefixes + 1 or WholeWords + 1 by every word so far.
+    constexpr quint8 kNone = 0;
+    constexpr quint8 kPrefix = 1;
+    constexpr quint8 kWhole = 2;
+    std::vector<quint8> matched(static_cast<size_t>(chips), kWhole);
+    std::vector<quint8> byWord(static_cast<size_t>(chips));
+    for (const QString &word : sought) {
+        std::fill(byWord.begin(), byWord.end(), kNone);
+        for (auto found = std::lower_bound(m_searchWords.cbegin(), m_searchWords.cend(), word);
+             found != m_searchWords.cend() && found->startsWith(word); ++found) {
+            const quint8 how = *found == word ? kWhole : kPrefix;
+            for (const Run &run : m_wordRuns.at(found - m_searchWords.cbegin())) {
+                for (quint32 chip = run.first; chip < run.end; ++chip)
+                    byWord[chip] = std::max(byWord[chip], how);
+            }
+        }
+        for (qsizetype chip = 0; chip < chips; ++chip)
+            matched[size_t(chip)] = std::min(matched[size_t(chip)], byWord[size_t(chip)]);
+    }
+
+    // The chips the whole phrase names; a card's name names the card before its chips.
+    std::vector<qint8> named(static_cast<size_t>(chips),
+                             -1); // -1 not, 0 by its own text, 1 by its card's
+    for (const Run &run : m_wholeRuns.value(sought.join(QLatin1Char(' ')))) {
+        for (quint32 chip = run.first; chip < run.end; ++chip)
+            named[chip] = std::max<qint8>(named[chip], run.card ? 1 : 0);
+    }
+
+    QVector<Match> found;
+    int count = 0;
+    for (const int rank : {int(WholeText), int(WholeWords), int(WordPrefixes)}) {
+        for (qsizetype chip = 0; chip < chips; ++chip) {
+            const bool isNamed = named[size_t(chip)] >= 0;
+            const int chipRank = isNamed           ? WholeText
+                : matched[size_t(chip)] == kWhole  ? WholeWords
+                : matched[size_t(chip)] == kPrefix ? WordPrefixes
+                                                   : -1;
+            if (chipRank != rank)
+                continue;
+            ++count;
+            if (limit >= 0 && found.size() >= limit)
+                continue;
+            Match match = m_chips.at(chip);
+            match.rank = rank;
+            match.namesCard = named[size_t(chip)] == 1;
+            found.append(match);
+        }
+    }
+    if (total)
+        *total = count;
+    return found;
 }
 
 } // namespace Corvane::DB

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFuture>
+#include <QHash>
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -30,11 +32,41 @@ public:
         bool exterior = false;
     };
 
+    // A chip that a typed phrase matches, as the search box lists it.
+    struct Match
+    {
+        qint64 rowId = 0;
+        Hit hit; // the chip's card and row
+        QString code;
+        QString name; // the name at the first place of the row name display order
+        QRgb rgb = 0;
+        // MatchRank: how well the phrase names the chip.
+        int rank = 0;
+        // The phrase is the name of the chip's card (and not the chip's own code or name).
+        bool namesCard = false;
+    };
+    // How well a phrase names a chip, best first.
+    enum MatchRank {
+        // The phrase is the chip's code (also without its blanks), one of its searched names or
+        // a searched name of its card.
+        WholeText = 0,
+        // Each word of the phrase is a whole word of the chip.
+        WholeWords = 1,
+        // Each word of the phrase begins a word of the chip.
+        WordPrefixes = 2,
+    };
+
     // Every distinct non-blank code and searched name, sorted ignoring case; of words that
     // differ in case only, one is listed.
     const QStringList &completionWords() const { return m_words; }
     // The hit of `phrase`, or nullptr when no code or searched name equals it.
     const Hit *find(const QString &phrase) const;
+    // The chips whose words the words of `phrase` begin (as SearchWordsText.h reads them: the
+    // chip's code, its searched names and its card's), best rank first, then in card order
+    // (card index, then position on the card); at most `limit` (all for a negative limit).
+    // `total`, when given, is the number of all matches.
+    QVector<Match> matches(const QString &phrase, int limit = -1, int *total = nullptr) const;
+    int chipCount() const { return int(m_chips.size()); }
 
     // The collection's words: kept ones, else those a build under way gives, else built now
     // on this thread. Null with `status` the negative code of ensureConnection when the
@@ -59,6 +91,19 @@ private:
     QVector<int> m_formStarts;
     QVector<Hit> m_hits;
     QVector<bool> m_hasHit;
+
+    // The chips in card order, and the words of the search: each word with the chips it is a
+    // word of, as runs of consecutive chips (a card's name is a word of all its chips).
+    struct Run
+    {
+        quint32 first = 0;
+        quint32 end = 0;
+        bool card = false;
+    };
+    QVector<Match> m_chips;
+    QStringList m_searchWords; // sorted
+    QVector<QVector<Run>> m_wordRuns; // per word of m_searchWords
+    QHash<QString, QVector<Run>> m_wholeRuns; // per whole form
 };
 
 } // namespace Corvane::DB

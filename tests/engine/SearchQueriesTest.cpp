@@ -3,13 +3,20 @@
 #include "CollectionFixture.h"
 #include "CollectionRegistry.h"
 #include "CollectionSettings.h"
+#include "DemoCollections.h"
+#include "ModuleValues.h"
 #include "SearchQueries.h"
 #include "SearchWords.h"
+#include "SearchWordsText.h"
 #include "TestDecks.h"
 #include "TestMain.h"
 #include "UnicodeCase.h"
 
+#include <QDir>
 #include <QSemaphore>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 
@@ -111,6 +118,46 @@ void buildOverlappingDeck(CollectionFixture &fixture)
     QCOMPARE(loadDisplayOrders(kDeckA), 0);
 }
 
+const QUuid kNordlys = QUuid::fromString(u"{9D4E6F70-1A2B-4C3D-8E5F-607182930A4B}");
+const QUuid kClassic = QUuid::fromString(u"{6A1C3E52-8D0B-4F6E-9A47-1C2D3E4F5A61}");
+
+// The demo folder, built by the collection builder (with its word index) once for the tests
+// that search the demo collections, and made the database folder with `collection` on show.
+QString openDemo(const QUuid &collection)
+{
+    static QTemporaryDir folder;
+    static const bool built = Builder::buildDemoFolder(folder.path());
+    if (!built)
+        return QString();
+    setDatabaseFolder(folder.path());
+    collectionRegistry().clear();
+    ensureCollections();
+    loadDisplayOrders(collection);
+    return folder.path();
+}
+
+QString describe(const QVector<SearchWords::Match> &matches)
+{
+    QStringList lines;
+    for (const SearchWords::Match &match : matches)
+        lines << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(match.code, match.name)
+                     .arg(match.rank)
+                     .arg(match.namesCard)
+                     .arg(match.hit.pageIndex);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// What users type into the demo collections' search boxes: starts of words, whole words,
+// words in another order, codes with and without blanks, card names, no match.
+const QStringList kTypedPhrases {"b",          "bla",     "blabaer",     "Blåbær",
+                                 "fjell",      "MØRK",    "mork",        "mork blabaer fjell",
+                                 "fjell mork", "NL047-6", "047-6",       "NL 047-6",
+                                 "nl 047",     "047",     "Blåbær Kyst", "bilberry coast",
+                                 "dark",       "rich",    "rich rose",   "ROSEWOOD VELVET",
+                                 "TC",         "tc0",     "TC 001-1",    "tc001-1",
+                                 "velvet 2",   "zz",      "dyp-blabaer", "-"};
+
 } // namespace
 
 void SearchQueriesTest::cleanup()
@@ -158,7 +205,8 @@ void SearchQueriesTest::searchPhrase_data()
     QTest::newRow("chip name, mood 7 reads as none")
         << true << "A-7" << 0 << QList<int> {2, 3, 6, 0, 0};
     QTest::newRow("unsearched column") << true << "Hidden" << -6 << nothing;
-    QTest::newRow("part of a name") << true << "Sun" << -6 << nothing;
+    QTest::newRow("the start of a card's name leads to its first chip")
+        << true << "Sun" << 0 << QList<int> {1, 1, 4, 3, 1};
     QTest::newRow("card without chips") << true << "Lonely" << -6 << nothing;
     QTest::newRow("other collection") << true << "B-1" << -6 << nothing;
     QTest::newRow("accented letter")
@@ -221,9 +269,11 @@ void SearchQueriesTest::searchUnicodeNames_data()
     QTest::newRow("Cyrillic") << "ТЁМНЫЙ ЛЕС" << 0 << 6;
     QTest::newRow("code and name outside ASCII") << "rød" << 0 << 7;
     QTest::newRow("card name") << "ÆRØSKØBING" << 0 << -1;
-    QTest::newRow("an accent is not case") << "Creme Brulee" << -6 << -1;
-    QTest::newRow("o with stroke is not o") << "Mork Rogn Skog" << -6 << -1;
-    QTest::newRow("part of a name") << "Mørk Rogn" << -6 << -1;
+    QTest::newRow("accents ignored") << "Creme Brulee" << 0 << 4;
+    QTest::newRow("o with stroke read as o") << "Mork Rogn Skog" << 0 << 1;
+    QTest::newRow("the first words of a name") << "Mørk Rogn" << 0 << 1;
+    QTest::newRow("the start of a word") << "DÜN" << 0 << 2;
+    QTest::newRow("a word that is in no name") << "Mørk Hav" << -6 << -1;
 }
 
 // Names are found ignoring case over all of Unicode, as typed or as the search box
@@ -312,8 +362,8 @@ void SearchQueriesTest::keptWordsAnswerAsTheStatements_data()
     QTest::newRow("a card name that is also a later chip's code") << 3;
 }
 
-// The words kept for completion and search give, for every word in any case, for blanks and
-// for words that are none, exactly what the statements over every chip give.
+// The words kept for completion and search give, for every word in any case and for words that
+// are none, exactly what the statements over every chip give; a blank phrase finds nothing.
 void SearchQueriesTest::keptWordsAnswerAsTheStatements()
 {
     QFETCH(int, deck);
@@ -348,10 +398,205 @@ void SearchQueriesTest::keptWordsAnswerAsTheStatements()
         found[0]
             = DB::searchPhrase(kDeckA, phrase, found[1], found[2], found[3], found[4], exterior);
         found[5] = exterior;
+        if (phrase.trimmed().isEmpty()) {
+            QCOMPARE(found, (QList<int> {-6, -1, -1, -1, 0, 0}));
+            continue;
+        }
         expected[0] = searchPhraseByStatement(kDeckA, phrase, expected[1], expected[2], expected[3],
                                               expected[4], exterior);
         expected[5] = exterior;
         QVERIFY2(found == expected, qPrintable(phrase));
+    }
+}
+
+void SearchQueriesTest::searchForms_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isCode");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("wholes");
+
+    QTest::newRow("a with ring, ae")
+        << "Blåbær" << false << QStringList {"blabaer"} << QStringList {"blabaer"};
+    QTest::newRow("o with stroke, in capitals")
+        << "MØRK BLÅBÆR FJELL" << false << QStringList {"mork", "blabaer", "fjell"}
+        << QStringList {"mork blabaer fjell"};
+    QTest::newRow("sharp s") << "Große Straße" << false << QStringList {"grosse", "strasse"}
+                             << QStringList {"grosse strasse"};
+    QTest::newRow("accents") << "Crème Brûlée" << false << QStringList {"creme", "brulee"}
+                             << QStringList {"creme brulee"};
+    QTest::newRow("Greek accents and final sigma")
+        << "Βαθύς" << false << QStringList {"βαθυσ"} << QStringList {"βαθυσ"};
+    QTest::newRow("a ligature") << "ﬁne" << false << QStringList {"fine"} << QStringList {"fine"};
+    QTest::newRow("a code: its words, their parts, without blanks")
+        << "NL 047-6" << true << QStringList {"nl", "047-6", "047", "6", "nl047-6"}
+        << QStringList {"nl 047-6", "nl047-6"};
+    QTest::newRow("a name is not joined")
+        << "Dyp Blåbær" << false << QStringList {"dyp", "blabaer"} << QStringList {"dyp blabaer"};
+    QTest::newRow("a quote inside a word")
+        << "O'Neil" << true << QStringList {"o'neil", "o", "neil"} << QStringList {"o'neil"};
+    QTest::newRow("blanks around and between")
+        << "  Deep \t Rose  " << false << QStringList {"deep", "rose"} << QStringList {"deep rose"};
+    QTest::newRow("blank") << "   " << true << QStringList {} << QStringList {};
+}
+
+// Codes and names are read as the search reads them: case and accents folded, split into words
+// and the parts of words, codes also without their blanks.
+void SearchQueriesTest::searchForms()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isCode);
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, wholes);
+    QCOMPARE(searchWordsOf(text, isCode), words);
+    QCOMPARE(wholeSearchFormsOf(text, isCode), wholes);
+    // What a user types is read alike.
+    QCOMPARE(wholeSearchForm(text), wholes.value(0));
+}
+
+void SearchQueriesTest::matchesInDemoCollections_data()
+{
+    QTest::addColumn<QUuid>("collection");
+    QTest::addColumn<QString>("phrase");
+    // The best match: code and rank; then how many chips match.
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("rank");
+    QTest::addColumn<int>("count");
+
+    // Norwegian (Nordlys, names in bokmål, then English).
+    QTest::newRow("nb: a whole word with Norwegian letters") << kNordlys << "Blåbær"
+                                                             << "NL 046-1" << 1 << 35;
+    QTest::newRow("nb: the same typed without them") << kNordlys << "blabaer"
+                                                     << "NL 046-1" << 1 << 35;
+    QTest::newRow("nb: the start of it") << kNordlys << "bla"
+                                         << "NL 046-1" << 2 << 35;
+    QTest::newRow("nb: a card's word") << kNordlys << "fjell"
+                                       << "NL 003-1" << 1 << 84;
+    QTest::newRow("nb: o with stroke read as o") << kNordlys << "mork"
+                                                 << "NL 001-7" << 1 << 60;
+    QTest::newRow("nb: three words without their letters") << kNordlys << "mork blabaer fjell"
+                                                           << "NL 048-7" << 0 << 1;
+    QTest::newRow("nb: words in another order") << kNordlys << "fjell mork"
+                                                << "NL 003-7" << 1 << 12;
+    QTest::newRow("nb: a code without its blank") << kNordlys << "NL047-6"
+                                                  << "NL 047-6" << 0 << 1;
+    QTest::newRow("nb: a code without its prefix") << kNordlys << "047-6"
+                                                   << "NL 047-6" << 1 << 1;
+    QTest::newRow("nb: a code as printed") << kNordlys << "NL 047-6"
+                                           << "NL 047-6" << 0 << 1;
+    QTest::newRow("nb: a card's number") << kNordlys << "047"
+                                         << "NL 047-1" << 1 << 7;
+    QTest::newRow("nb: a card's name") << kNordlys << "Blåbær Kyst"
+                                       << "NL 047-1" << 0 << 7;
+    QTest::newRow("nb: an English name") << kNordlys << "bilberry coast"
+                                         << "NL 047-1" << 0 << 7;
+    QTest::newRow("nb: nothing") << kNordlys << "zz"
+                                 << "" << -1 << 0;
+    // English (Tessary Classic, names in English, then German).
+    QTest::newRow("en: the start of a shade") << kClassic << "rich"
+                                              << "TC 001-5" << 1 << 180;
+    QTest::newRow("en: two starts") << kClassic << "rich rose"
+                                    << "TC 001-5" << 2 << 15;
+    QTest::newRow("en: a card's name, in capitals") << kClassic << "ROSEWOOD VELVET"
+                                                    << "TC 001-1" << 0 << 7;
+    QTest::newRow("en: a code's start without its blank") << kClassic << "tc0"
+                                                          << "TC 001-1" << 2 << 693;
+    QTest::newRow("en: a German name") << kClassic << "dunkel"
+                                       << "TC 001-7" << 1 << 180;
+}
+
+// Phrases typed into the demo collections find their chips by words and starts of words,
+// ignoring case and accents, codes also without their blanks; the best match comes first.
+void SearchQueriesTest::matchesInDemoCollections()
+{
+    QFETCH(QUuid, collection);
+    QFETCH(QString, phrase);
+    QFETCH(QString, code);
+    QFETCH(int, rank);
+    QFETCH(int, count);
+    QVERIFY(!openDemo(collection).isEmpty());
+    QVERIFY(hasSearchWordIndex(collection));
+    QVector<SearchWords::Match> found;
+    int total = -1;
+    QCOMPARE(searchMatches(collection, phrase, 3, found, &total), count > 0 ? 0 : -6);
+    QCOMPARE(total, count);
+    QCOMPARE(found.size(), std::min(count, 3));
+    if (count == 0)
+        return;
+    QCOMPARE(found.first().code, code);
+    QCOMPARE(found.first().rank, rank);
+}
+
+void SearchQueriesTest::storedIndexAnswersAsTheWords_data()
+{
+    QTest::addColumn<QUuid>("collection");
+    QTest::newRow("Nordlys") << kNordlys;
+    QTest::newRow("Tessary Classic") << kClassic;
+}
+
+// The word index the builder keeps in the file lists, for every phrase, the same chips in the
+// same order with the same ranks as the words read from the chips (a file without the index).
+void SearchQueriesTest::storedIndexAnswersAsTheWords()
+{
+    QFETCH(QUuid, collection);
+    QVERIFY(!openDemo(collection).isEmpty());
+    const std::shared_ptr<const SearchWords> words = SearchWords::of(collection);
+    QVERIFY(words);
+    for (const QString &phrase : kTypedPhrases) {
+        QVector<SearchWords::Match> stored;
+        int total = -1;
+        const int status = searchMatchesByIndex(collection, phrase, -1, stored, &total);
+        const QVector<SearchWords::Match> kept = words->matches(phrase);
+        QCOMPARE(status, kept.isEmpty() ? -6 : 0);
+        QCOMPARE(total, int(kept.size()));
+        QVERIFY2(describe(stored) == describe(kept), qPrintable(phrase));
+        for (int i = 0; i < stored.size(); ++i) {
+            QCOMPARE(stored.at(i).rowId, kept.at(i).rowId);
+            QCOMPARE(stored.at(i).rgb, kept.at(i).rgb);
+            QCOMPARE(stored.at(i).hit.rowIndex, kept.at(i).hit.rowIndex);
+            QCOMPARE(stored.at(i).hit.segment, kept.at(i).hit.segment);
+            QCOMPARE(stored.at(i).hit.mood, kept.at(i).hit.mood);
+            QCOMPARE(stored.at(i).hit.exterior, kept.at(i).hit.exterior);
+        }
+    }
+}
+
+// A file written before the builder kept a word index is searched through its chips, with the
+// same chips found.
+void SearchQueriesTest::fileWithoutIndexAnswersTheSame()
+{
+    const QString folder = openDemo(kNordlys);
+    QVERIFY(!folder.isEmpty());
+    QTemporaryDir older;
+    const QString file = collectionRegistry().value(kNordlys).fileName;
+    const QString copy = QDir(older.path()).filePath(QStringLiteral("Contents/Resources/older.db"));
+    QVERIFY(QDir(older.path()).mkpath(QStringLiteral("Contents/Resources")));
+    QVERIFY(QFile::copy(file, copy));
+    {
+        QSqlDatabase database
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+        database.setDatabaseName(copy);
+        QVERIFY(database.open());
+        QVERIFY(QSqlQuery(database).exec(QStringLiteral("DROP TABLE SEARCH_WORD")));
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("older"));
+
+    QHash<QString, QString> indexed;
+    for (const QString &phrase : kTypedPhrases) {
+        QVector<SearchWords::Match> found;
+        searchMatches(kNordlys, phrase, -1, found);
+        indexed.insert(phrase, describe(found));
+    }
+    setDatabaseFolder(older.path());
+    collectionRegistry().clear();
+    ensureCollections();
+    loadDisplayOrders(kNordlys);
+    QVERIFY(!hasSearchWordIndex(kNordlys));
+    for (const QString &phrase : kTypedPhrases) {
+        QVector<SearchWords::Match> found;
+        searchMatches(kNordlys, phrase, -1, found);
+        QVERIFY2(describe(found) == indexed.value(phrase), qPrintable(phrase));
     }
 }
 

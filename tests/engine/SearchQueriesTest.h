@@ -20,4 +20,11 @@ private Q_SLOTS:
     void wordsAreBuiltBesideTheToolkitsPool();
     void keptWordsAnswerAsTheStatements_data();
     void keptWordsAnswerAsTheStatements();
+    void searchForms_data();
+    void searchForms();
+    void matchesInDemoCollections_data();
+    void matchesInDemoCollections();
+    void storedIndexAnswersAsTheWords_data();
+    void storedIndexAnswersAsTheWords();
+    void fileWithoutIndexAnswersTheSame();
 };

@@ -25,8 +25,9 @@ Result halvorn(const QStringList &arguments)
 const QString kUuidFirst = QStringLiteral("{bbbbbbbb-0000-4000-8000-000000000002}");
 const QString kUuidSecond = QStringLiteral("{aaaaaaaa-0000-4000-8000-000000000001}");
 
-// Two decks: FIRST (listed first) with card 1 "Sunrise" holding chips "SW-1" and "sw-20"
-// "Ocean", card 2 holding "O'Neil" and "ÆØ-6" "Mørk Rogn Skog"; SECOND with chip "B-1".
+// Two decks: FIRST (listed first) with card 1 "Sunrise" holding chips "SW-1" (blue) and
+// "sw-20" "Ocean" (red), card 2 holding "O'Neil" (green) and "ÆØ-6" "Mørk Rogn Skog" (dark
+// green); SECOND with chip "B-1" (black).
 void buildSearchDecks(CollectionFixture &fixture)
 {
     const QString deck = QStringLiteral("deck.db");
@@ -35,6 +36,7 @@ void buildSearchDecks(CollectionFixture &fixture)
     fixture.addCollection(deck, 2, kUuidFirst, "FIRST", "First deck", 1);
     fixture.addSetting(deck, 2, QStringLiteral("page.name.search.order"), 1);
     fixture.addSetting(deck, 2, QStringLiteral("row.name.search.order"), 0);
+    fixture.addSetting(deck, 2, QStringLiteral("row.name.display.order"), 0);
     const qint64 sunrise = fixture.addPage(deck, 2, 1, 4,
                                            {{QStringLiteral("NAME1"), QStringLiteral("Sunrise")},
                                             {QStringLiteral("MOOD"), 3},
@@ -229,23 +231,39 @@ void HalvornCommandTest::searchAndComplete_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("card name") << QStringList {"search", "sunrise"} << 0 << "1\t-1\t4\t3\t1\n"
+    // Page index, row index, segment, mood, exterior; then code, name and #RRGGBB.
+    QTest::newRow("card name") << QStringList {"search", "sunrise"} << 0 << "1\t-1\t4\t3\t1\t\t\t\n"
                                << "";
-    QTest::newRow("chip name") << QStringList {"search", "OCEAN"} << 0 << "1\t2\t4\t3\t1\n"
+    QTest::newRow("chip name") << QStringList {"search", "OCEAN"} << 0
+                               << "1\t2\t4\t3\t1\tsw-20\tOcean\t#FF0000\n"
                                << "";
-    QTest::newRow("code with a quote") << QStringList {"search", "o'neil"} << 0 << "2\t5\t7\t0\t0\n"
-                                       << "";
-    // Letters outside ASCII are compared ignoring case too.
-    QTest::newRow("name outside ASCII")
-        << QStringList {"search", "MØRK ROGN SKOG"} << 0 << "2\t6\t7\t0\t0\n"
+    QTest::newRow("code with a quote")
+        << QStringList {"search", "o'neil"} << 0 << "2\t5\t7\t0\t0\tO'Neil\t\t#00FF00\n"
         << "";
-    QTest::newRow("code outside ASCII") << QStringList {"search", "æø-6"} << 0 << "2\t6\t7\t0\t0\n"
+    // Letters outside ASCII are compared ignoring case too.
+    QTest::newRow("name outside ASCII") << QStringList {"search", "MØRK ROGN SKOG"} << 0
+                                        << "2\t6\t7\t0\t0\tÆØ-6\tMørk Rogn Skog\t#008000\n"
                                         << "";
+    QTest::newRow("code outside ASCII")
+        << QStringList {"search", "æø-6"} << 0 << "2\t6\t7\t0\t0\tÆØ-6\tMørk Rogn Skog\t#008000\n"
+        << "";
+    QTest::newRow("words of a name, without the accent")
+        << QStringList {"search", "mork sko"} << 0
+        << "2\t6\t7\t0\t0\tÆØ-6\tMørk Rogn Skog\t#008000\n"
+        << "";
+    QTest::newRow("the parts of a code")
+        << QStringList {"search", "sw 20"} << 0 << "1\t2\t4\t3\t1\tsw-20\tOcean\t#FF0000\n"
+        << "";
+    QTest::newRow("the start of a card name leads to its first chip")
+        << QStringList {"search", "sun"} << 0 << "1\t1\t4\t3\t1\tSW-1\t\t#0000FF\n"
+        << "";
     QTest::newRow("collection by system id")
-        << QStringList {"search", "b-1", "--collection", "second"} << 0 << "1\t1\t2\t0\t0\n"
+        << QStringList {"search", "b-1", "--collection", "second"} << 0
+        << "1\t1\t2\t0\t0\tB-1\t\t#000000\n"
         << "";
     QTest::newRow("collection by uuid")
-        << QStringList {"search", "--collection", kUuidSecond, "B-1"} << 0 << "1\t1\t2\t0\t0\n"
+        << QStringList {"search", "--collection", kUuidSecond, "B-1"} << 0
+        << "1\t1\t2\t0\t0\tB-1\t\t#000000\n"
         << "";
     QTest::newRow("nothing matches") << QStringList {"search", "B-1"} << 1 << ""
                                      << "no card or colour matches \"B-1\"";

@@ -2,6 +2,7 @@
 
 #include "CollectionSchema.h"
 #include "ColorMath.h"
+#include "SearchWordsText.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
+#include <vector>
 
 namespace Corvane::Builder {
 
@@ -196,6 +199,10 @@ public:
                 m_db.rollback();
                 return false;
             }
+        }
+        if (!writeSearchWords()) {
+            m_db.rollback();
+            return false;
         }
         // The indexes that only serve reading are built after the data, each in one stretch.
         QString indexError;
@@ -553,6 +560,77 @@ private:
                 if (!run(map))
                     return false;
             }
+        }
+        return true;
+    }
+
+    // The word index of the search box (SEARCH_WORD): the words and whole forms of every code
+    // and name of every chip and card in the file, as the search reads them, written in the
+    // order of its key so that the table fills page by page.
+    bool writeSearchWords()
+    {
+        struct Entry
+        {
+            QByteArray word;
+            int source = 0;
+            qint64 item = 0;
+            bool operator<(const Entry &other) const
+            {
+                return std::tie(word, source, item)
+                    < std::tie(other.word, other.source, other.item);
+            }
+            bool operator==(const Entry &other) const
+            {
+                return word == other.word && source == other.source && item == other.item;
+            }
+        };
+        std::vector<Entry> entries;
+        const auto add = [&entries](const QString &text, int source, qint64 item, bool isCode) {
+            if (text.isEmpty())
+                return;
+            for (const QString &word : DB::searchWordsOf(text, isCode))
+                entries.push_back({word.toUtf8(), source, item});
+            for (const QString &whole : DB::wholeSearchFormsOf(text, isCode))
+                entries.push_back({whole.toUtf8(), source + DB::kWholeSource, item});
+        };
+        QSqlQuery rows(m_db);
+        rows.setForwardOnly(true);
+        const QString names = QStringLiteral("NAME0,NAME1,NAME2,NAME3,NAME4,NAME5,NAME6,NAME7,"
+                                             "NAME8,NAME9");
+        if (!rows.exec(QStringLiteral("SELECT ID, CODE, %1 FROM \"ROW\"").arg(names)))
+            return fail(rows.lastError().text());
+        while (rows.next()) {
+            const qint64 id = rows.value(0).toLongLong();
+            add(rows.value(1).toString(), DB::kCodeSource, id, true);
+            for (int n = 0; n < kNameColumns; ++n)
+                add(rows.value(2 + n).toString(), DB::kRowNameSource + n, id, false);
+        }
+        QSqlQuery pages(m_db);
+        pages.setForwardOnly(true);
+        if (!pages.exec(QStringLiteral("SELECT ID, %1 FROM PAGE").arg(names)))
+            return fail(pages.lastError().text());
+        while (pages.next()) {
+            for (int n = 0; n < kNameColumns; ++n)
+                add(pages.value(1 + n).toString(), DB::kPageNameSource + n,
+                    pages.value(0).toLongLong(), false);
+        }
+        std::sort(entries.begin(), entries.end());
+        entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+
+        QSqlQuery insert(m_db);
+        if (!exec(QStringLiteral("CREATE TABLE SEARCH_WORD (WORD text NOT NULL, SOURCE integer "
+                                 "NOT NULL, ITEM_ID integer NOT NULL, PRIMARY KEY (WORD, SOURCE, "
+                                 "ITEM_ID)) WITHOUT ROWID"))
+            || !prepare(
+                insert,
+                QStringLiteral("INSERT INTO SEARCH_WORD (WORD, SOURCE, ITEM_ID) VALUES (?, ?, ?)")))
+            return false;
+        for (const Entry &entry : entries) {
+            insert.addBindValue(QString::fromUtf8(entry.word));
+            insert.addBindValue(entry.source);
+            insert.addBindValue(entry.item);
+            if (!run(insert))
+                return false;
         }
         return true;
     }

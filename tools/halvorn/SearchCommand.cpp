@@ -5,9 +5,12 @@
 #include "SearchQueries.h"
 #include "StatusCodes.h"
 
+#include <QColor>
+
 namespace Corvane::Cli {
 
-// The card or chip a phrase names: page index, row index, segment, mood, exterior.
+// The card or chip a phrase finds: page index, row index, segment, mood, exterior, then the
+// chip's code, name and #RRGGBB (empty for a card).
 int runSearch(CommandLine &commandLine)
 {
     commandLine.applyDataDir();
@@ -17,13 +20,9 @@ int runSearch(CommandLine &commandLine)
     DB::loadDisplayOrders(collection);
     CollectionSettings::setCurrentCollection(collection);
 
-    int pageIndex = -1;
-    int rowIndex = -1;
-    int segment = -1;
-    int mood = 0;
-    bool exterior = false;
-    const int status
-        = DB::searchPhrase(collection, phrase, pageIndex, rowIndex, segment, mood, exterior);
+    // The best of the chips the phrase matches (its words begin the chip's words).
+    QVector<DB::SearchWords::Match> found;
+    const int status = DB::searchMatches(collection, phrase, 1, found);
     if (status == DB::StatusNoCardPasses) {
         err() << "halvorn search: no card or colour matches \"" << phrase << "\"\n";
         err().flush();
@@ -34,8 +33,17 @@ int runSearch(CommandLine &commandLine)
         err().flush();
         return 1;
     }
-    out() << pageIndex << '\t' << rowIndex << '\t' << segment << '\t' << mood << '\t'
-          << (exterior ? 1 : 0) << '\n';
+    // The first five fields are what scripts read; a phrase that names a card leads to the
+    // card, with row index -1 and no chip.
+    const DB::SearchWords::Match &match = found.first();
+    const DB::SearchWords::Hit &hit = match.hit;
+    out() << hit.pageIndex << '\t' << (match.namesCard ? -1 : hit.rowIndex) << '\t' << hit.segment
+          << '\t' << hit.mood << '\t' << (hit.exterior ? 1 : 0);
+    if (match.namesCard)
+        out() << "\t\t\t\n";
+    else
+        out() << '\t' << match.code << '\t' << match.name << '\t'
+              << QColor(match.rgb).name(QColor::HexRgb).toUpper() << '\n';
     out().flush();
     return 0;
 }

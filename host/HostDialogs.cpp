@@ -2,10 +2,13 @@
 
 #include "AboutBox.h"
 #include "HostPlatform.h"
+#include "Navigator.h"
 #include "QWinWidget.h"
 #include "SKUPluginMainWindow.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 namespace Corvane {
 
@@ -30,6 +33,12 @@ int runModal(QDialog *dialog)
 
 int runPickDialog(PickResult &result)
 {
+    // The settings file may have changed since start-up; the picker always opens on an
+    // offered collection.
+    if (Navigator().openAtStart().isNull()) {
+        std::fprintf(stderr, "Halvorn: no collection is installed; the picker is not shown\n");
+        return 0;
+    }
     QWinWidget host(findHostWindow());
     host.showCentered();
     return runModal(new SKUPluginMainWindow(&result, &host));

@@ -4,8 +4,8 @@
 #include "CollectionSettings.h"
 #include "HostPlatform.h"
 #include "ModuleValues.h"
+#include "Navigator.h"
 #include "PlatformPaths.h"
-#include "StateStore.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -70,13 +70,7 @@ int prepareCollections(const QString &modulePath, const QString &folder)
 
     // A new host process always starts on the first collection; within one process the
     // last-used collection carries over from one pick to the next.
-    const StateStore store;
-    const qint64 pid = QCoreApplication::applicationPid();
-    if (store.hostApplicationPID() != pid) {
-        store.setUuidOfLastUsedCollection(collections.first());
-        store.setHostApplicationPID(pid);
-    }
-    DB::loadDisplayOrders(store.uuidOfLastUsedCollection());
+    Navigator().openAtStart(QCoreApplication::applicationPid());
     xmlCheckVersion(kLibXmlVersion);
     return StartupOk;
 }

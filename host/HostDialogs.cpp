@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "HostPlatform.h"
+#include "Navigator.h"
 #include "PickResult.h"
 #include "QWinWidget.h"
 #include "SKUPluginMainWindow.h"
@@ -10,6 +11,8 @@
 #include <QPointer>
 
 #include <atomic>
+
+#include <cstdio>
 
 namespace Corvane {
 
@@ -64,6 +67,12 @@ int runModal(QDialog *dialog)
 
 int runPickDialog(PickResult &result)
 {
+    // The settings file may have changed since start-up; the picker always opens on an
+    // offered collection.
+    if (Navigator().openAtStart().isNull()) {
+        std::fprintf(stderr, "Halvorn: no collection is installed; the picker is not shown\n");
+        return 0;
+    }
     QWinWidget host(findHostWindow());
     host.showCentered();
     const int picked = runModal(new SKUPluginMainWindow(&result, &host));

@@ -4,9 +4,8 @@
 #include "CollectionSettings.h"
 #include "HostPlatform.h"
 #include "ModuleValues.h"
+#include "Navigator.h"
 #include "PlatformPaths.h"
-#include "QtTranslations.h"
-#include "StateStore.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -71,16 +70,7 @@ int prepareCollections(const QString &modulePath, const QString &folder)
 
     // A new host process always starts on the first collection; within one process the
     // last-used collection carries over from one pick to the next.
-    const StateStore store;
-    const qint64 pid = QCoreApplication::applicationPid();
-    if (store.hostApplicationPID() != pid) {
-        store.setUuidOfLastUsedCollection(collections.first());
-        store.setHostApplicationPID(pid);
-    }
-    DB::loadDisplayOrders(store.uuidOfLastUsedCollection());
-    // The about box's Qt licence page and any dialog before a pick speak the collection's
-    // language.
-    useQtTranslationsOf(store.uuidOfLastUsedCollection());
+    Navigator().openAtStart(QCoreApplication::applicationPid());
     xmlCheckVersion(kLibXmlVersion);
     return StartupOk;
 }

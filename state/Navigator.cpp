@@ -3,10 +3,7 @@
 #include "CardQueries.h"
 #include "CollectionRegistry.h"
 #include "CollectionSettings.h"
-#include "ColorMath.h"
 #include "ColorPage.h"
-#include "LogCategories.h"
-#include "NearestChips.h"
 #include "QtTranslations.h"
 #include "SearchQueries.h"
 #include "StatusCodes.h"
@@ -14,13 +11,6 @@
 #include <QColor>
 
 namespace Corvane {
-
-namespace {
-
-constexpr int kNearestCandidates = 6;
-constexpr double kExactMatchDelta = 0.01;
-
-} // namespace
 
 Navigator::Navigator(const StateStore &store, QObject *parent) : QObject(parent), m_store(store) { }
 
@@ -40,6 +30,27 @@ bool Navigator::storeChanged(Stored (StateStore::*read)(const QUuid &) const,
         return false;
     (m_store.*write)(current, value);
     return true;
+}
+
+QUuid Navigator::openAtStart(qint64 hostProcess) const
+{
+    const QList<QUuid> offered = DB::orderedCollectionUuids();
+    if (offered.isEmpty())
+        return QUuid();
+    const StateStore::WriteBatch batch(m_store);
+    const bool newHost = hostProcess != 0 && m_store.hostApplicationPID() != hostProcess;
+    QUuid collection = m_store.uuidOfLastUsedCollection();
+    if (newHost || !offered.contains(collection))
+        collection = offered.first();
+    if (collection != m_store.uuidOfLastUsedCollection())
+        m_store.setUuidOfLastUsedCollection(collection);
+    if (newHost)
+        m_store.setHostApplicationPID(hostProcess);
+    DB::loadDisplayOrders(collection);
+    CollectionSettings::setCurrentCollection(collection);
+    // Qt's own dialog texts speak the collection's language from the first dialog on.
+    useQtTranslationsOf(collection);
+    return collection;
 }
 
 bool Navigator::switchTo(const QUuid &collection)
@@ -273,34 +284,10 @@ bool Navigator::hasCard(const QUuid &collection, const DB::ColorEntry &chip)
     return DB::loadPageById(collection, chip.pageId, false, card) == DB::StatusOk;
 }
 
-ChipLookup Navigator::lookUp(const QColor &color, const LabValuesSource &labValues) const
+ChipLookup Navigator::lookUp(const QColor &color, const LabValuesSource &labValues,
+                             const QStringList &codes, ColorArrival::Reach reach) const
 {
-    ChipLookup result;
-    if (color == QColor(Qt::transparent))
-        return result;
-    qCDebug(lcNearest)
-        << QStringLiteral("RGB(%1,%2,%3)").arg(color.red()).arg(color.green()).arg(color.blue());
-    const QUuid current = collection();
-    if (DB::loadRowNearRgb(current, color, result.chip) == DB::StatusOk) {
-        result.found = true;
-        return result;
-    }
-
-    QVector<ChipMatch> matches;
-    nearestChips(current, labValues(), labFromColor(color), kNearestCandidates, matches);
-    if (matches.isEmpty())
-        return result;
-    if (matches.first().deltaE < kExactMatchDelta || matches.size() == 1) {
-        result.found = matches.first().loaded;
-        result.chip = matches.first().chip;
-        return result;
-    }
-    for (const ChipMatch &match : std::as_const(matches)) {
-        if (match.loaded)
-            result.candidates.append(match.chip);
-    }
-    result.needsChoice = !result.candidates.isEmpty();
-    return result;
+    return ColorArrival(collection(), labValues).land(color, codes, reach);
 }
 
 // In the order the widgets follow: the wheel, the filters, the card, the row.

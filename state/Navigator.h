@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColorArrival.h"
 #include "ColorEntry.h"
 #include "Enums.h"
 #include "LabEntry.h"
@@ -17,15 +18,6 @@ namespace Corvane {
 namespace DB {
 class ColorPage;
 }
-
-// Where a colour leads: a chip found outright, or the near chips the user must choose among.
-struct ChipLookup
-{
-    bool found = false; // `chip` is the chip of the colour
-    DB::ColorEntry chip;
-    bool needsChoice = false; // the user chooses among `candidates`
-    QVector<DB::ColorEntry> candidates; // nearest first
-};
 
 // The navigation of the collection on show: the card, row, segment, filters, tab page and
 // scheme kind the user chose, kept in the state store for the last-used collection. Each
@@ -50,6 +42,12 @@ public:
     // The last-used collection: the one on show.
     QUuid collection() const;
 
+    // The collection a picker opens on, made the last-used one with its display orders and
+    // settings: with the id of the host process, the first offered collection once per host
+    // process; the stored one while it is offered (a settings file may name none, or one
+    // that is gone), else the first. Null, changing nothing, when no collection is offered.
+    // A process that is no host passes 0.
+    QUuid openAtStart(qint64 hostProcess = 0) const;
     // The store part of a collection switch: the collection becomes the last-used one, with
     // its display orders and settings, then prepareCollection. False, changing nothing, for a
     // collection that is not offered or that is on show already.
@@ -83,11 +81,11 @@ public:
     // cards do not filter by card: only the chips' overlays change.
     void refilter();
 
-    // The chip for `color` in the collection on show: one within 2 of each of red, green and
-    // blue; else, among the 6 chips nearest by CIEDE2000, one below 0.01 or the only one;
-    // else the user must choose among them (a chip that does not load is left out).
-    // Qt::transparent names no colour.
-    ChipLookup lookUp(const QColor &color, const LabValuesSource &labValues) const;
+    // The chip `color` lands on in the collection on show, by ColorArrival's rule; `codes`
+    // are the codes of a label that came with it.
+    ChipLookup lookUp(const QColor &color, const LabValuesSource &labValues,
+                      const QStringList &codes = QStringList(),
+                      ColorArrival::Reach reach = ColorArrival::CollectionOnShow) const;
     // Whether the card of `chip` loads from `collection`.
     static bool hasCard(const QUuid &collection, const DB::ColorEntry &chip);
 

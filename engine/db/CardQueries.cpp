@@ -69,6 +69,11 @@ const QString kRowNearRgbStatement = QStringLiteral(
     "CMAP ON P.ID = CMAP.PAGE_ID  WHERE CMAP.COLLECTION_ID = %1 AND R.RED BETWEEN %2 - 2 AND %2 "
     "+ 2 AND R.GREEN BETWEEN %3 - 2 AND %3 + 2 AND R.BLUE BETWEEN %4 - 2 AND %4 + 2 AND        "
     "ABS(RED - %2) <= 2 AND        ABS(GREEN - %3) <= 2 AND        ABS(BLUE - %4) <= 2 ");
+// The chips of one collection, followed by a condition and kCollectionRowOrder.
+const QString kCollectionRowsStatement = QStringLiteral(
+    "SELECT * FROM \"ROW\" R      JOIN PAGE P ON R.PAGE_ID = P.ID      JOIN COLLECTION_PAGE_MAP "
+    "CMAP ON P.ID = CMAP.PAGE_ID  WHERE CMAP.COLLECTION_ID = %1 ");
+const QString kCollectionRowOrder = QStringLiteral(" ORDER BY P.PAGE_INDEX ASC, R.ROW_INDEX ASC");
 const QString kRowAtStatement = QStringLiteral(
     "SELECT *  FROM \"ROW\" R       JOIN PAGE P ON R.PAGE_ID = P.ID       JOIN "
     "COLLECTION_PAGE_MAP CMAP ON P.ID = CMAP.PAGE_ID  WHERE CMAP.COLLECTION_ID = %1 AND        "
@@ -326,6 +331,36 @@ int loadRowNearRgb(const QUuid &collection, const QColor &color, ColorEntry &out
                             .arg(color.green())
                             .arg(color.blue()),
                         out);
+}
+
+int loadRowByRgb(const QUuid &collection, const QColor &color, ColorEntry &out)
+{
+    out.clear();
+    const int status = ensureConnection(collection);
+    if (status < 0)
+        return status;
+    return loadFirstRow(collection,
+                        kCollectionRowsStatement.arg(collectionDbId(collection))
+                            + kByRgbCondition.arg(color.red()).arg(color.green()).arg(color.blue())
+                            + kCollectionRowOrder,
+                        out);
+}
+
+int loadRowByCode(const QUuid &collection, const QString &code, ColorEntry &out)
+{
+    out.clear();
+    const int status = ensureConnection(collection);
+    if (status < 0)
+        return status;
+    QSqlQuery query = collectionQuery(collection);
+    query.prepare(kCollectionRowsStatement.arg(collectionDbId(collection))
+                  + (isAscii(code) ? kByCodeCondition : kByUnicodeCodeCondition)
+                  + kCollectionRowOrder);
+    query.bindValue(kCodeParameter, code);
+    if (!execPreparedReported(query) || !query.next())
+        return StatusFailed;
+    out.load(query.record());
+    return StatusOk;
 }
 
 int loadRowAt(const QUuid &collection, int pageIndex, int rowIndex, ColorEntry &out)

@@ -58,6 +58,11 @@ int loadRowById(const QUuid &collection, qint64 rowId, ColorEntry &out);
 // A chip within 2 of `color` in each of red, green and blue.
 int loadRowNearRgb(const QUuid &collection, const QColor &color, ColorEntry &out);
 
+// The first chip of the collection, by card and row, of exactly `color`, or with the code
+// `code` (ignoring case over all of Unicode).
+int loadRowByRgb(const QUuid &collection, const QColor &color, ColorEntry &out);
+int loadRowByCode(const QUuid &collection, const QString &code, ColorEntry &out);
+
 // A chip by its card's PAGE_INDEX and its ROW_INDEX.
 int loadRowAt(const QUuid &collection, int pageIndex, int rowIndex, ColorEntry &out);
 

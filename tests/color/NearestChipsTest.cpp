@@ -24,15 +24,8 @@ namespace {
 const QUuid kDeckC = QUuid::fromString(QStringLiteral("{dddddddd-0000-4000-8000-000000000004}"));
 constexpr double kFirstInterval = 3.0;
 
-struct Chip
-{
-    qint64 collection;
-    const char *code;
-    QColor color;
-};
-
 // The chips' CIELAB values are those of their colours, as in a real collection.
-const Chip kChips[] = {
+const QVector<DeckChip> kChips = {
     {1, "A-1", QColor(200, 30, 30)},  {1, "A-2", QColor(30, 160, 60)},
     {1, "A-3", QColor(40, 60, 200)},  {2, "B-1", QColor(120, 120, 120)},
     {2, "B-2", QColor(210, 190, 40)}, {3, "C-1", QColor(90, 20, 110)},
@@ -65,20 +58,7 @@ void NearestChipsTest::initTestCase()
                              QStringLiteral("Deck C"), 3, 0);
     m_fixture->addSetting(kDeckFile, 1, QStringLiteral("cie2000.delta.intervals"),
                           QStringLiteral("%1,6").arg(kFirstInterval));
-    for (qint64 collection : {1, 2, 3}) {
-        const qint64 pageId = m_fixture->addPage(kDeckFile, collection, 1, 1);
-        int rowIndex = 1;
-        for (const Chip &chip : kChips) {
-            if (chip.collection != collection)
-                continue;
-            const DB::LabEntry lab = labFromColor(chip.color);
-            m_fixture->addRow(kDeckFile, collection, pageId, rowIndex++, chip.color,
-                              {{QStringLiteral("CODE"), QString::fromLatin1(chip.code)},
-                               {QStringLiteral("L"), lab.l},
-                               {QStringLiteral("A"), lab.a},
-                               {QStringLiteral("B"), lab.b}});
-        }
-    }
+    addDeckChips(*m_fixture, {1, 2, 3}, kChips);
     m_fixture->activate();
     DB::ensureCollections();
     CollectionSettings::setCurrentCollection(kDeckA);

@@ -1,7 +1,13 @@
 #include "BrokenSettingsFileTest.h"
 
+#include "CollectionRegistry.h"
+#include "Navigator.h"
 #include "StateStore.h"
+#include "TestDecks.h"
 #include "TestMain.h"
+
+#include <QCoreApplication>
+#include <QSettings>
 
 #include <QDir>
 #include <QFile>
@@ -64,6 +70,20 @@ void writeSome(const StateStore &store)
 }
 
 } // namespace
+
+void BrokenSettingsFileTest::initTestCase()
+{
+    m_fixture = std::make_unique<Corvane::Test::CollectionFixture>();
+    Corvane::Test::createDecks(*m_fixture);
+    m_fixture->activate();
+    Corvane::DB::ensureCollections();
+}
+
+void BrokenSettingsFileTest::cleanupTestCase()
+{
+    Corvane::Test::resetEngineState();
+    m_fixture.reset();
+}
 
 void BrokenSettingsFileTest::corruptFile_data()
 {
@@ -130,6 +150,98 @@ void BrokenSettingsFileTest::unwritableFolder()
     QFile file(blocker);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("not a folder"));
+}
+
+namespace {
+
+enum HostProcess { NoHost, ThisHost, OtherHost };
+
+} // namespace
+
+void BrokenSettingsFileTest::partialFileOpensOnACollection_data()
+{
+    using Corvane::Test::kDeckA;
+    using Corvane::Test::kDeckB;
+    QTest::addColumn<QString>("collectionLine"); // empty: no such line
+    QTest::addColumn<int>("storedHost");
+    QTest::addColumn<int>("startedBy");
+    QTest::addColumn<QUuid>("shown");
+
+    const QString deckB = QStringLiteral("UuidOfLastUsedCollection=") + kDeckB.toString();
+    // Written by this host process, but without a collection it still offers.
+    QTest::newRow("this host, no collection")
+        << QString() << int(ThisHost) << int(ThisHost) << kDeckA;
+    QTest::newRow("this host, an empty collection")
+        << QStringLiteral("UuidOfLastUsedCollection=") << int(ThisHost) << int(ThisHost) << kDeckA;
+    QTest::newRow("this host, a collection that is no uuid")
+        << QStringLiteral("UuidOfLastUsedCollection=half") << int(ThisHost) << int(ThisHost)
+        << kDeckA;
+    QTest::newRow("this host, a collection that is gone")
+        << QStringLiteral("UuidOfLastUsedCollection=") + Corvane::Test::kUnknownDeck.toString()
+        << int(ThisHost) << int(ThisHost) << kDeckA;
+    QTest::newRow("the command line, no collection")
+        << QString() << int(NoHost) << int(NoHost) << kDeckA;
+    // Whole files, for comparison: a host process keeps its collection from pick to pick, a
+    // new one starts on the first, the command line keeps the last one used.
+    QTest::newRow("this host, deck B") << deckB << int(ThisHost) << int(ThisHost) << kDeckB;
+    QTest::newRow("another host, deck B") << deckB << int(OtherHost) << int(ThisHost) << kDeckA;
+    QTest::newRow("no host yet, deck B") << deckB << int(NoHost) << int(ThisHost) << kDeckA;
+    QTest::newRow("the command line, deck B") << deckB << int(OtherHost) << int(NoHost) << kDeckB;
+}
+
+// The picker opens on a collection it offers, whatever part of the file was written.
+void BrokenSettingsFileTest::partialFileOpensOnACollection()
+{
+    QFETCH(QString, collectionLine);
+    QFETCH(int, storedHost);
+    QFETCH(int, startedBy);
+    QFETCH(QUuid, shown);
+
+    const auto pidOf = [](int host) -> qint64 {
+        const qint64 pid = QCoreApplication::applicationPid();
+        return host == ThisHost ? pid : host == OtherHost ? pid + 1 : 0;
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray content("[General]\n");
+        if (storedHost != NoHost)
+            content += "HostApplicationPID=" + QByteArray::number(pidOf(storedHost)) + '\n';
+        if (!collectionLine.isEmpty())
+            content += collectionLine.toUtf8() + '\n';
+        file.write(content);
+    }
+    const StateStore store(path);
+    QCOMPARE(Corvane::Navigator(store).openAtStart(pidOf(startedBy)), shown);
+    QCOMPARE(store.uuidOfLastUsedCollection(), shown);
+    QSettings written(path, QSettings::IniFormat);
+    QCOMPARE(
+        QUuid::fromString(written.value(QStringLiteral("UuidOfLastUsedCollection")).toString()),
+        shown);
+    if (startedBy != NoHost)
+        QCOMPARE(written.value(QStringLiteral("HostApplicationPID")).toLongLong(),
+                 pidOf(startedBy));
+}
+
+// Without any collection there is nothing to open on, and the file stays as it was.
+void BrokenSettingsFileTest::noCollectionOffered()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.ini"));
+    const StateStore store(path);
+    store.setUuidOfLastUsedCollection(Corvane::Test::kDeckB);
+    Corvane::Test::CollectionFixture empty;
+    empty.activate();
+    Corvane::DB::ensureCollections();
+    const QUuid opened = Corvane::Navigator(store).openAtStart(QCoreApplication::applicationPid());
+    m_fixture->activate();
+    Corvane::DB::ensureCollections();
+    QVERIFY(opened.isNull());
+    QSettings written(path, QSettings::IniFormat);
+    QVERIFY(!written.contains(QStringLiteral("HostApplicationPID")));
+    QCOMPARE(store.uuidOfLastUsedCollection(), Corvane::Test::kDeckB);
 }
 
 TESSARY_REGISTER_TEST(BrokenSettingsFileTest);

@@ -3,10 +3,10 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "ModuleValues.h"
+#include "Navigator.h"
 #include "PickResult.h"
 #include "PlatformPaths.h"
 #include "SKUPluginMainWindow.h"
-#include "StateStore.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -82,18 +82,7 @@ QColor parseInitialColor(const QString &text)
 QUuid restoreCollection()
 {
     DB::ensureCollections();
-    const QList<QUuid> collections = DB::orderedCollectionUuids();
-    if (collections.isEmpty())
-        return QUuid();
-    const StateStore store;
-    QUuid collection = store.uuidOfLastUsedCollection();
-    if (!collections.contains(collection)) {
-        collection = collections.first();
-        store.setUuidOfLastUsedCollection(collection);
-    }
-    DB::loadDisplayOrders(collection);
-    CollectionSettings::setCurrentCollection(collection);
-    return collection;
+    return Navigator().openAtStart();
 }
 
 // The host's form of a colour: 0x00BBGGRR, or NoInitialColor.

@@ -5,6 +5,7 @@
 #include "ChipPainter.h"
 #include "CollectionRegistry.h"
 #include "CollectionSettings.h"
+#include "ColorArrival.h"
 #include "ColorText.h"
 #include "DragPayload.h"
 #include "FocusMark.h"
@@ -488,18 +489,9 @@ void CardRollerWidget::copyCurrentChip() const
 void CardRollerWidget::pasteColor()
 {
     QColor color;
-    if (colorFromMimeText(QGuiApplication::clipboard()->mimeData(), color))
-        goToColor(color);
-}
-
-bool CardRollerWidget::goToColor(const QColor &color)
-{
-    QUuid collection;
-    DB::ColorEntry row;
-    if (!colorTarget(color, QStringList(), collection, row))
-        return false;
-    goToChip(collection, row);
-    return true;
+    QStringList codes;
+    if (ColorArrival::readColorText(QGuiApplication::clipboard()->text(), color, codes))
+        emit colorArrivedInteractively(color, codes);
 }
 
 // Only chips of the current card can be dragged away. The chip is taken at the press: the
@@ -526,22 +518,28 @@ void CardRollerWidget::dragMoveEvent(QDragMoveEvent *event)
         event->acceptProposedAction();
 }
 
-// A dropped chip or colour, or a colour's text, brings its card and row into view.
+// A dropped chip or colour brings its card and row into view. A colour's text arrives as a
+// paste does, once the drop has ended: where it lands may take a question.
 void CardRollerWidget::dropEvent(QDropEvent *event)
 {
     const QMimeData *mime = event->mimeData();
-    QColor textColor;
-    const bool payload = hasChipPayload(mime);
-    if (!payload && !colorFromMimeText(mime, textColor)) {
-        event->ignore();
+    if (!hasChipPayload(mime)) {
+        QColor color;
+        QStringList codes;
+        if (!mime || !mime->hasText() || !ColorArrival::readColorText(mime->text(), color, codes)) {
+            event->ignore();
+            return;
+        }
+        event->acceptProposedAction();
+        QMetaObject::invokeMethod(
+            this, [this, color, codes] { emit colorArrivedInteractively(color, codes); },
+            Qt::QueuedConnection);
         return;
     }
     event->acceptProposedAction();
     QUuid collection;
     DB::ColorEntry row;
-    const bool found = payload ? dropTarget(mime, collection, row)
-                               : colorTarget(textColor, QStringList(), collection, row);
-    if (found)
+    if (dropTarget(mime, collection, row))
         goToChip(collection, row);
 }
 

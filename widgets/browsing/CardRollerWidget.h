@@ -65,10 +65,6 @@ public:
     // the last chip taking the remainder. A card without rows has no chips.
     static QVector<QRect> chipLayout(const QRect &cardRect, int rowCount);
 
-    // Brings the chip a pasted colour names into view, as a paste into the roller does;
-    // false when no chip is the colour or near enough to it.
-    bool goToColor(const QColor &color);
-
 public slots:
     void selectedCollectionChanged(const QUuid &collectionId);
 
@@ -77,6 +73,9 @@ signals:
     void pageChangedInteractively(int newPage);
     void rowChangedInteractively(int newRow);
     void collectionSelectedInteractively(const QUuid &collectionId);
+    // A colour text pasted (Ctrl+V) or dropped onto the cards, with the code of its label;
+    // where it lands is the receiver's rule.
+    void colorArrivedInteractively(const QColor &color, const QStringList &codes);
     // Insert or Ctrl+Return: the current chip is to go into My Palette.
     void insertChipInteractively(const QUuid &collection, const DB::ColorEntry &chip);
 

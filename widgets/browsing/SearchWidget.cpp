@@ -1,6 +1,7 @@
 #include "SearchWidget.h"
 
 #include "CollectionRegistry.h"
+#include "ColorArrival.h"
 #include "ColorText.h"
 #include "FocusMark.h"
 #include "InterfaceFonts.h"
@@ -250,8 +251,9 @@ void SearchWidget::rollBackwardButtonClicked()
 }
 
 // The validator keeps the phrase in upper case; an empty phrase is emitted as well. A colour
-// text, as a chip's Ctrl+C copies it, searches for that colour. The receiver reports a miss
-// through searchMissed before the signal returns.
+// text, as a chip's Ctrl+C copies it, is handed on with its label's code, to land as every
+// arriving colour does. The receiver reports a miss through searchMissed before the signal
+// returns.
 void SearchWidget::searchPhraseReturnPressed()
 {
     const QString phrase = m_lineEdit->text().trimmed();
@@ -259,10 +261,11 @@ void SearchWidget::searchPhraseReturnPressed()
     clearMiss();
     m_missReported = false;
     QColor color;
+    QStringList codes;
     QString note;
-    if (parseColorText(phrase, color)) {
+    if (ColorArrival::readColorText(phrase, color, codes)) {
         note = DB::localeString(collection, kColorMissKey, kColorMissText).arg(colorText(color));
-        emit searchForColor(color);
+        emit searchForColor(color, codes);
     } else {
         note = DB::localeString(collection, kPhraseMissKey, kPhraseMissText).arg(phrase);
         emit searchForPhrase(phrase);

@@ -6,6 +6,7 @@
 #include <QFutureWatcher>
 #include <QImage>
 #include <QRect>
+#include <QStringList>
 #include <QUuid>
 #include <QWidget>
 
@@ -53,7 +54,7 @@ public slots:
 signals:
     void roll(Direction dir);
     void searchForPhrase(const QString &phrase);
-    void searchForColor(const QColor &color);
+    void searchForColor(const QColor &color, const QStringList &codes);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

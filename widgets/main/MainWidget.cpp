@@ -549,15 +549,21 @@ void MainWidget::searchForPhrase(const QString &phrase)
         m_searchWidget->searchMissed();
 }
 
-// A colour text typed or pasted into the search strip goes where a paste into the card
-// roller goes.
-void MainWidget::searchForColor(const QColor &color)
+// A colour text typed or pasted into the search strip lands where a paste onto the cards
+// lands; a miss only when the collection has no chip near it at all.
+void MainWidget::searchForColor(const QColor &color, const QStringList &codes)
 {
-    if (!m_cardRoller->goToColor(color))
+    if (!goToColor(color, codes))
         m_searchWidget->searchMissed();
 }
 
-// Goes to a chip the user chose from a capture, switching collection if needed.
+void MainWidget::colorArrivedInteractively(const QColor &color, const QStringList &codes)
+{
+    goToColor(color, codes);
+}
+
+// Goes to a chip in its own collection, switching collection if needed: the user chose the
+// chip of that collection ("Matches in other collections").
 void MainWidget::capsureItemSelectedInteractively(const QUuid &collectionId,
                                                   const DB::ColorEntry &colorEntry)
 {
@@ -567,14 +573,40 @@ void MainWidget::capsureItemSelectedInteractively(const QUuid &collectionId,
     m_navigator->goToChip(collectionId, colorEntry);
 }
 
-// Among several near chips the user chooses in the nearest-colour dialog.
+// A capture names chips of several collections; the picker stays in the one on show.
+void MainWidget::capturedChipChosen(const QUuid &collectionId, const DB::ColorEntry &colorEntry)
+{
+    Q_UNUSED(collectionId);
+    goToColor(colorEntry.color(), {colorEntry.code()});
+}
+
 void MainWidget::selectNearestColor(const QColor &color)
 {
-    const ChipLookup lookUp
-        = m_navigator->lookUp(color, [this]() -> const ChipLabValues & { return labValues(); });
-    DB::ColorEntry chip = lookUp.chip;
-    if (lookUp.needsChoice ? chooseNearChip(color, lookUp.candidates, chip) : lookUp.found)
-        m_navigator->goToChip(currentCollection(), chip);
+    goToColor(color);
+}
+
+bool MainWidget::landColor(const QColor &color, const QStringList &codes, ColorArrival::Reach reach,
+                           QUuid &collection, DB::ColorEntry &chip, bool *asked)
+{
+    const ChipLookup lookUp = m_navigator->lookUp(
+        color, [this]() -> const ChipLabValues & { return labValues(); }, codes, reach);
+    if (asked)
+        *asked = lookUp.needsChoice;
+    collection = lookUp.collection;
+    chip = lookUp.chip;
+    return lookUp.needsChoice ? chooseNearChip(color, lookUp.candidates, chip) : lookUp.found;
+}
+
+bool MainWidget::goToColor(const QColor &color, const QStringList &codes)
+{
+    QUuid collection;
+    DB::ColorEntry chip;
+    bool asked = false;
+    const bool landed
+        = landColor(color, codes, ColorArrival::CollectionOnShow, collection, chip, &asked);
+    if (landed)
+        m_navigator->goToChip(collection, chip);
+    return landed || asked;
 }
 
 // Slides the full palette view in from the right.
@@ -745,7 +777,9 @@ void MainWidget::connectBrowsingWidgets()
     connect(m_searchWidget, &SearchWidget::searchForColor, this, &MainWidget::searchForColor);
     connect(m_tabBar, &TabBarWidget::tabPageSelected, this, &MainWidget::tabPageSelected);
     connect(m_collectionSelector, &CollectionSelectWidget::capsureItemSelectedInteractively, this,
-            &MainWidget::capsureItemSelectedInteractively);
+            &MainWidget::capturedChipChosen);
+    connect(m_cardRoller, &CardRollerWidget::colorArrivedInteractively, this,
+            &MainWidget::colorArrivedInteractively);
 }
 
 // The loupe names the nearest chip of the collection on show; a click goes where a colour

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChipLabValues.h"
+#include "ColorArrival.h"
 #include "ColorEntry.h"
 #include "Enums.h"
 #include "MainWidgetLayout.h"
@@ -66,6 +67,16 @@ public:
 
     // Brings the chip nearest to `color` into view.
     void selectNearestColor(const QColor &color);
+    // Every colour that arrives lands by ColorArrival's rule: the chip of a label's code, else
+    // of the colour, else a near chip, all in the collection on show (with
+    // AnyCollectionByCode a code may name a chip of any collection). Where several chips are
+    // near, the nearest-colour dialog asks. False when no chip is near or the dialog was
+    // cancelled; `asked` tells whether the dialog was shown.
+    bool landColor(const QColor &color, const QStringList &codes, ColorArrival::Reach reach,
+                   QUuid &collection, DB::ColorEntry &chip, bool *asked = nullptr);
+    // Brings the chip an arriving colour lands on into view. False when no chip is near; a
+    // cancelled choice is no miss.
+    bool goToColor(const QColor &color, const QStringList &codes = QStringList());
     // Shows the tab page of `page` and hides the others.
     void showTabPage(TabBarPage page);
     // After a filter change: moves to the first card that passes the filters.
@@ -131,12 +142,16 @@ public slots:
     void pageChangedInteractively(int newPage);
     void rowChangedInteractively(int newRow);
     void searchForPhrase(const QString &phrase);
-    void searchForColor(const QColor &color);
+    void searchForColor(const QColor &color, const QStringList &codes);
+    // A colour pasted or dropped onto the cards.
+    void colorArrivedInteractively(const QColor &color, const QStringList &codes);
     void tabPageSelected(TabBarPage newPage);
     void schemeKindChangedInteractively(SchemeKind scheme);
     void schemeNeutralSubKindChangedInteractively(SchemeKind scheme);
     void capsureItemSelectedInteractively(const QUuid &collectionId,
                                           const DB::ColorEntry &colorEntry);
+    // A captured chip the user chose: its colour arrives in the collection on show.
+    void capturedChipChosen(const QUuid &collectionId, const DB::ColorEntry &colorEntry);
 
 protected slots:
     void onMyPaletteChanged();

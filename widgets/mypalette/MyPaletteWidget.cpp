@@ -263,22 +263,10 @@ bool MyPaletteWidget::pastedChip(const QString &text, QUuid &collection,
                                  DB::ColorEntry &entry) const
 {
     QColor color;
-    QString label;
-    if (!parseColorText(text, color, label) || !currentMainWidget)
-        return false;
-    const QUuid shown = currentCollection();
-    const LabValuesSource labValues
-        = []() -> const ChipLabValues & { return currentMainWidget->labValues(); };
-    if (chipForColor(color, {PaletteModel::labelCode(label)}, shown, labValues, collection, entry))
-        return true;
-    // Failing that, the nearest chip of the collection on show, however far.
-    QVector<ChipMatch> matches;
-    if (nearestChips(shown, labValues(), labFromColor(color), 1, matches) != DB::StatusOk
-        || matches.isEmpty())
-        return false;
-    collection = shown;
-    entry = matches.first().chip;
-    return true;
+    QStringList codes;
+    return ColorArrival::readColorText(text, color, codes) && currentMainWidget
+        && currentMainWidget->landColor(color, codes, ColorArrival::AnyCollectionByCode, collection,
+                                        entry);
 }
 
 void MyPaletteWidget::moveCurrentCell(const QPoint &step)

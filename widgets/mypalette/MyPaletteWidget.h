@@ -124,9 +124,8 @@ private:
     // Ctrl+V: the chip a copied colour text names goes into the current cell, or into the
     // selection when the current cell is part of it.
     void pasteChip();
-    // The chip for a pasted "#RRGGBB" (with its label): the chip of the label's code, else the
-    // chip the colour names as a paste into the card roller finds it (chipForColor), else the
-    // nearest chip of the collection on show.
+    // The chip for a pasted "#RRGGBB" (with its label), by the rule every arriving colour
+    // follows (MainWidget::landColor); the label's code may name a chip of any collection.
     bool pastedChip(const QString &text, QUuid &collection, DB::ColorEntry &entry) const;
     void moveCurrentCell(const QPoint &step);
     // Space selects the current cell alone, Ctrl+Space adds or removes it.

@@ -226,8 +226,9 @@ void CardRollerKeyboardTest::pasteAndDropText_data()
     QTest::newRow("a code") << QStringLiteral("N3-2") << false;
 }
 
-// Both go to the chip of exactly that colour; anything but "#RRGGBB", alone or with the label
-// the roller copies, is ignored.
+// Both hand the colour on, with the label's code, and land on the chip of exactly that colour
+// (a drop once it has ended); anything but "#RRGGBB", alone or with the label the roller
+// copies, is ignored.
 void CardRollerKeyboardTest::pasteAndDropText()
 {
     QFETCH(QString, text);
@@ -238,8 +239,7 @@ void CardRollerKeyboardTest::pasteAndDropText()
         MainWidget main(&currentMainWidget);
         main.show();
         CardRollerWidget *roller = main.cardRoller();
-        QSignalSpy pages(roller, &CardRollerWidget::pageChangedInteractively);
-        QSignalSpy rows(roller, &CardRollerWidget::rowChangedInteractively);
+        QSignalSpy arrived(roller, &CardRollerWidget::colorArrivedInteractively);
         if (drop) {
             QMimeData mime;
             mime.setText(text);
@@ -247,13 +247,21 @@ void CardRollerKeyboardTest::pasteAndDropText()
                 = dragAndDrop(*roller, roller->dropArea().center(), &mime);
             QCOMPARE(answer.enterAccepted, valid);
             QCOMPARE(answer.moveAccepted, valid);
+            QCOMPARE(arrived.count(), 0);
         } else {
             QGuiApplication::clipboard()->setText(text);
             QTest::keyClick(roller, Qt::Key_V, Qt::ControlModifier);
         }
+        QTRY_COMPARE(arrived.count(), valid ? 1 : 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(arrived.count(), valid ? 1 : 0);
+        if (valid) {
+            const QStringList codes = text.contains(QLatin1Char('\t'))
+                ? QStringList {QStringLiteral("N3-2")}
+                : QStringList();
+            QCOMPARE(arrived.first().at(1).toStringList(), codes);
+        }
         const StateStore store;
-        QCOMPARE(pages.count(), valid ? 1 : 0);
-        QCOMPARE(rows.count(), valid ? 1 : 0);
         QCOMPARE(store.pageIndex(WidgetDeck::normal), valid ? 3 : 2);
         QCOMPARE(store.rowIndex(WidgetDeck::normal), valid ? 2 : 1);
     }

@@ -152,9 +152,10 @@ void CaptureWatchTest::import_data()
     QTest::newRow("choose the second item")
         << "file" << twoCollections << 1 << QStringList {"D2-2 (Duvalin)", "N2-3 (Normal)"}
         << WidgetDeck::normal << QList<int> {2, 2, 3};
-    QTest::newRow("choose a chip of another collection")
+    // D2-2 has the colour of N2-2: the picker stays in the collection on show.
+    QTest::newRow("choose a chip of another collection: its colour in the one on show")
         << "file" << twoCollections << 0 << QStringList {"D2-2 (Duvalin)", "N2-3 (Normal)"}
-        << WidgetDeck::duvalin << QList<int> {2, 2, 2};
+        << WidgetDeck::normal << QList<int> {2, 2, 2};
     QTest::newRow("dialog closed")
         << "file" << twoCollections << -1 << QStringList {"D2-2 (Duvalin)", "N2-3 (Normal)"}
         << WidgetDeck::normal << start;

@@ -5,7 +5,8 @@
 #include <QObject>
 
 // A drop or paste on the card roller leaves the colour wheel on the chip's segment; the other
-// ways of arriving at a chip are the navigator's.
+// ways of arriving at a chip are the navigator's. Every way a colour arrives keeps the
+// collection on show.
 class ChipArrivalTest : public QObject
 {
     Q_OBJECT
@@ -13,6 +14,9 @@ class ChipArrivalTest : public QObject
 private Q_SLOTS:
     void wheelFollowsTheChip_data();
     void wheelFollowsTheChip();
+    void colorStaysInTheCollectionOnShow_data();
+    void colorStaysInTheCollectionOnShow();
+    void searchedColorWithoutChipAsks();
 
 private:
     Corvane::Test::WidgetDeck m_deck;

@@ -585,12 +585,14 @@ void MainWidgetTest::searchStrip_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("missed");
+    QTest::addColumn<bool>("asked"); // the nearest-colour dialog, closed
 
     const QString chipText = WidgetDeck::deckColor(2, 3).name().toUpper();
-    QTest::newRow("code") << "n2-3" << 2 << 3 << false;
-    QTest::newRow("nothing by that name") << "nothing" << 1 << 1 << true;
-    QTest::newRow("pasted chip text") << chipText + "\tN2-3 - Copied" << 2 << 3 << false;
-    QTest::newRow("colour far from every chip") << "#010203" << 1 << 1 << true;
+    QTest::newRow("code") << "n2-3" << 2 << 3 << false << false;
+    QTest::newRow("nothing by that name") << "nothing" << 1 << 1 << true << false;
+    QTest::newRow("pasted chip text") << chipText + "\tN2-3 - Copied" << 2 << 3 << false << false;
+    QTest::newRow("colour far from every chip: the nearest to choose among")
+        << "#010203" << 1 << 1 << false << true;
 }
 
 // Return in the search strip goes to the chip a phrase or a colour text names; a miss keeps
@@ -601,13 +603,17 @@ void MainWidgetTest::searchStrip()
     QFETCH(int, page);
     QFETCH(int, row);
     QFETCH(bool, missed);
+    QFETCH(bool, asked);
 
     m_deck.reset();
     Navigation {1, 1, 1, MoodAll, false}.store(WidgetDeck::normal);
     MainWidget main(&currentMainWidget);
+    Corvane::Test::DialogAnswer<SelectNearestColorDialog> answer(
+        [](SelectNearestColorDialog *shown) { shown->reject(); });
     QLineEdit *edit = main.searchWidget()->lineEdit();
     edit->setText(typed);
     QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(answer.answered(), asked);
     const StateStore store;
     QCOMPARE(store.pageIndex(WidgetDeck::normal), page);
     QCOMPARE(store.rowIndex(WidgetDeck::normal), row);

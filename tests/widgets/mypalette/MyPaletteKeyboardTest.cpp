@@ -1,9 +1,11 @@
 #include "MyPaletteKeyboardTest.h"
 
 #include "CardQueries.h"
+#include "DialogAnswer.h"
 #include "MainWidget.h"
 #include "MyPaletteWidget.h"
 #include "PaletteDriving.h"
+#include "SelectNearestColorDialog.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
 #include "TestMain.h"
@@ -164,8 +166,9 @@ void MyPaletteKeyboardTest::paste_data()
     QTest::newRow("an unknown code: the chip of the colour")
         << colorName(3, 1) + QStringLiteral("\tX-9 - Gone") << none << QList<QPoint> {{0, 0}}
         << "N3-1";
-    // Black is no chip's colour; the deck's darkest CIELAB value is N1-1's.
-    QTest::newRow("no such colour: the nearest chip")
+    // Black is no chip's colour; the deck's darkest CIELAB value is N1-1's, the first of the
+    // nearest chips offered.
+    QTest::newRow("no such colour: the nearest chip chosen")
         << QStringLiteral("#000000") << none << QList<QPoint> {{0, 0}} << "N1-1";
     QTest::newRow("into an unselected current cell only")
         << colorName(2, 3) << QList<QPoint> {{1, 1}, {3, 2}, {3, 2}} << QList<QPoint> {{3, 2}}
@@ -193,6 +196,11 @@ void MyPaletteKeyboardTest::paste()
     const QList<QPoint> selection = palette->model().selection();
     QGuiApplication::clipboard()->setText(text);
     QSignalSpy changed(palette, &MyPaletteWidget::myPaletteChanged);
+    Corvane::Test::DialogAnswer<SelectNearestColorDialog> nearest(
+        [](SelectNearestColorDialog *shown) {
+            QTest::mouseClick(shown, Qt::LeftButton, Qt::NoModifier,
+                              shown->swatchRects().at(0).center());
+        });
 
     QTest::keyClick(palette, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(changed.count(), filled.isEmpty() ? 0 : 1);

@@ -270,10 +270,11 @@ QString collectionFileStamp(const QUuid &collection)
 
 int enumerateCollections(CollectionRegistry &registry, bool clearFirst)
 {
-    if (clearFirst) {
+    if (clearFirst)
         registry.clear();
+    // A scan from scratch, perhaps of another folder: the notes of earlier scans are stale.
+    if (registry.isEmpty())
         clearScanNotes(QString());
-    }
     const QDir folder(databaseFolder());
     if (databaseFolder().isEmpty() || !folder.exists(kResourcesFolder))
         return 0;

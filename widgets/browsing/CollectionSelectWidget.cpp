@@ -2,6 +2,7 @@
 
 #include "CaptureImport.h"
 #include "Collection.h"
+#include "CollectionFileNotes.h"
 #include "CollectionListDelegate.h"
 #include "CollectionRegistry.h"
 #include "CxF3Reader.h"
@@ -9,6 +10,7 @@
 #include "FocusMark.h"
 #include "ImageButton.h"
 #include "InterfaceFonts.h"
+#include "RichToolTip.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
 #include "ThemeResources.h"
@@ -244,7 +246,25 @@ void CollectionSelectWidget::applyCollection(const QUuid &collection)
     setAccessibleName(m_collectionName);
     labelScreenPickButton(collection);
     nameButtons(collection);
+    noteCollectionFiles(collection);
     layoutChildren();
+}
+
+// Collection files that are damaged or refused are not in the list: the bar's tool tip says
+// which and why.
+void CollectionSelectWidget::noteCollectionFiles(const QUuid &collection)
+{
+    const QString report = DB::collectionFileReport(collection);
+    setToolTip(richToolTip(report.toHtmlEscaped()));
+    setAccessibleDescription(report);
+}
+
+// Files refused after the bar was built (a query that ran too long) are told as well.
+bool CollectionSelectWidget::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip)
+        noteCollectionFiles(StateStore().uuidOfLastUsedCollection());
+    return QWidget::event(event);
 }
 
 void CollectionSelectWidget::passBackgroundToDropDownButton()

@@ -67,6 +67,7 @@ private slots:
     void listWidgetItemActivated(QListWidgetItem *item);
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -83,6 +84,7 @@ private:
     void closeList();
     void labelScreenPickButton(const QUuid &collection);
     void nameButtons(const QUuid &collection);
+    void noteCollectionFiles(const QUuid &collection);
 
     QImage m_backgroundImage;
     QString m_collectionName;

@@ -4,6 +4,7 @@
 #include "CollectionSettings.h"
 #include "DropDownButton.h"
 #include "ImageButton.h"
+#include "RichToolTip.h"
 #include "StateStore.h"
 #include "TestMain.h"
 
@@ -281,6 +282,60 @@ void CollectionSelectTest::captureButton()
     // A later report that finds no file hides the button again.
     bar.selector->capsureFileChanged(folder.filePath(QStringLiteral("gone.cxf")));
     QVERIFY(bar.selector->captureButton()->isHidden());
+}
+
+void CollectionSelectTest::damagedFilesNote_data()
+{
+    QTest::addColumn<QString>("damagedFile"); // none when empty
+    QTest::addColumn<bool>("norwegian"); // the collection has Norwegian texts for the note
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("no damaged file") << QString() << false << QString();
+    QTest::newRow("garbage") << "zz-garbage.db" << false
+                             << "Not every collection file could be used:\nzz-garbage.db: does "
+                                "not open as a collection database (file is not a database)";
+    QTest::newRow("in the collection's language")
+        << "zz-garbage.db" << true
+        << QString::fromUtf8("Ikke alle fargesamlingsfilene kunne brukes:\nzz-garbage.db: kan "
+                             "ikke åpnes som fargesamlingsdatabase (file is not a database)");
+    // The tool tip is rich text: a file name is shown as it is, not read as markup.
+    QTest::newRow("markup in the file name")
+        << "a&b <i>.db" << false
+        << "Not every collection file could be used:\na&b <i>.db: does not open as a "
+           "collection database (file is not a database)";
+}
+
+// Files left out of the list are named, with the reason, in the bar's tool tip.
+void CollectionSelectTest::damagedFilesNote()
+{
+    QFETCH(QString, damagedFile);
+    QFETCH(bool, norwegian);
+    QFETCH(QString, note);
+
+    Corvane::Test::CollectionFixture fixture;
+    fixture.createFile(kFile);
+    fixture.addCollection(kFile, 1, kFirst.toString(), QStringLiteral("A"), QStringLiteral("Alpha"),
+                          1);
+    if (norwegian) {
+        const QList<QPair<QString, QString>> texts
+            = {{"collection.file.notes.caption", "Ikke alle fargesamlingsfilene kunne brukes:"},
+               {"collection.file.problem.open", "kan ikke åpnes som fargesamlingsdatabase (%1)"}};
+        for (const auto &[key, text] : texts)
+            fixture.insert(kFile, QStringLiteral("LOCALE"),
+                           {{QStringLiteral("COLLECTION_ID"), 1},
+                            {QStringLiteral("KEY"), key},
+                            {QStringLiteral("STRING"), text}});
+    }
+    if (!damagedFile.isEmpty()) {
+        QFile file(fixture.filePath(damagedFile));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("garbage").repeated(1000));
+    }
+    useCollection(fixture, kFirst);
+    ShownSelector shown;
+    QCOMPARE(shown.selector->accessibleDescription(), note);
+    QCOMPARE(shown.selector->toolTip(), richToolTip(note.toHtmlEscaped()));
+    QCOMPARE(shown.list()->count(), 1);
 }
 
 TESSARY_REGISTER_TEST(CollectionSelectTest);

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void closesOnFocusLoss();
     void captureButton_data();
     void captureButton();
+    void damagedFilesNote_data();
+    void damagedFilesNote();
 
 private:
     Corvane::Test::CollectionFixture m_single;

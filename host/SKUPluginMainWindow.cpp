@@ -9,6 +9,7 @@
 #include "StateStore.h"
 #include "TaskButton.h"
 #include "ThemeResources.h"
+#include "ToolTipEscape.h"
 #include "WindowIcon.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,9 @@ SKUPluginMainWindow::SKUPluginMainWindow(PickResult *result, QWidget *parent)
     setWindowIcon(pickerWindowIcon());
     setFixedSize(kWindowSize);
     m_mainWidget = new MainWidget(&currentMainWidget, this);
+    // Escape closes the innermost thing first: a widget, popup or dialog that has something to
+    // close takes the key; only a key nobody took reaches the dialog and cancels the pick.
+    hideToolTipsFirstOnEscape(this);
     m_selectButtonId = m_mainWidget->addTaskButton(kLoadButtonId);
     m_cancelButtonId = m_mainWidget->addTaskButton(m_selectButtonId);
     collectionChanged(currentCollection());

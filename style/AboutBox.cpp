@@ -16,7 +16,8 @@ namespace Corvane {
 
 namespace {
 
-const QString kEngineVersion = QStringLiteral("4.0.0");
+// The project's version, as CMake's project() gives it.
+const QString kEngineVersion = QStringLiteral(TESSARY_VERSION);
 constexpr int kWidth = 680;
 constexpr int kHeight = 480;
 constexpr int kMargin = 16;

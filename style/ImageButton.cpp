@@ -31,6 +31,7 @@ QPropertyAnimation *makeFade(QObject *parent, qreal from, qreal to)
 QImage halfTransparent(const QImage &image)
 {
     QImage faded(image.size(), QImage::Format_ARGB32_Premultiplied);
+    faded.setDevicePixelRatio(image.devicePixelRatio());
     faded.fill(Qt::transparent);
     QPainter painter(&faded);
     painter.setOpacity(kDisabledOpacity);

@@ -468,8 +468,10 @@ void VeltraCustomStyle::drawImageButton(const QStyleOption *option, QPainter *pa
             kCheckedRadius, kCheckedRadius);
     }
     if (!image.isNull()) {
-        QPoint topLeft((button->width() - image.width()) / 2,
-                       (button->height() - image.height()) / 2);
+        // A double-size image for a HiDPI screen covers its logical size.
+        const QSize size = image.deviceIndependentSize().toSize();
+        QPoint topLeft((button->width() - size.width()) / 2,
+                       (button->height() - size.height()) / 2);
         if (pressed)
             topLeft += QPoint(1, 1);
         painter->drawImage(topLeft, image);

@@ -217,6 +217,23 @@ QImage systemThemeImage(const QString &key, const QSize &placeholderSize)
     return themeImage(systemWideCollectionUuid(), key, placeholderSize);
 }
 
+QImage systemThemeIcon(const QString &key, const QSize &placeholderSize, qreal ratio)
+{
+    if (ratio > 1.0) {
+        QImage doubled = systemThemeImage(key + QLatin1String(kDoubleSizeSuffix), QSize());
+        if (!doubled.isNull()) {
+            doubled.setDevicePixelRatio(2.0);
+            return doubled;
+        }
+    }
+    return systemThemeImage(key, placeholderSize);
+}
+
+QSize logicalSize(const QImage &image)
+{
+    return image.deviceIndependentSize().toSize();
+}
+
 QColor themeColor(const QUuid &collection, const QString &key, const QColor &defaultColor)
 {
     QByteArray data;

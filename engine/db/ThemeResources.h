@@ -32,6 +32,16 @@ int themeData(const QUuid &collection, const QString &key, QByteArray &out);
 QImage themeImage(const QUuid &collection, const QString &key, const QSize &placeholderSize);
 QImage systemThemeImage(const QString &key, const QSize &placeholderSize);
 
+// An image drawn at twice the size for HiDPI screens is stored under its key followed by this.
+inline constexpr char kDoubleSizeSuffix[] = "@2x";
+
+// The system theme's image for a screen of device pixel ratio `ratio`: above 1 its double-size
+// variant where the theme has one, marked with device pixel ratio 2 so that it takes the
+// place of the plain image at the same logical size; else the plain image or its placeholder.
+QImage systemThemeIcon(const QString &key, const QSize &placeholderSize, qreal ratio);
+// An image's size in device-independent pixels: what it covers on screen.
+QSize logicalSize(const QImage &image);
+
 // The colour stored as "red,green,blue[,alpha]" in decimal, or `defaultColor` when it is
 // missing or malformed.
 QColor themeColor(const QUuid &collection, const QString &key, const QColor &defaultColor);

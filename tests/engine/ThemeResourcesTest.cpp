@@ -143,6 +143,49 @@ void ThemeResourcesTest::themeColors()
              kDefault);
 }
 
+void ThemeResourcesTest::doubleSizeIcons_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<double>("imageRatio");
+
+    QTest::newRow("HiDPI screen: the double-size image")
+        << "image.tick.normal" << 2.0 << QSize(8, 6) << 2.0;
+    QTest::newRow("fractional ratio: the double-size image")
+        << "image.tick.normal" << 1.25 << QSize(8, 6) << 2.0;
+    QTest::newRow("plain screen: the plain image")
+        << "image.tick.normal" << 1.0 << QSize(4, 3) << 1.0;
+    QTest::newRow("no double-size image: the plain one")
+        << "image.mood.disabled" << 2.0 << QSize(4, 3) << 1.0;
+    QTest::newRow("no image at all: the placeholder")
+        << "image.missing" << 2.0 << QSize(16, 16) << 1.0;
+}
+
+// A double-size image stands in for the plain one at the same logical size.
+void ThemeResourcesTest::doubleSizeIcons()
+{
+    QFETCH(QString, key);
+    QFETCH(double, ratio);
+    QFETCH(QSize, pixels);
+    QFETCH(double, imageRatio);
+    QImage plain(4, 3, QImage::Format_ARGB32);
+    plain.fill(Qt::red);
+    QImage doubled(8, 6, QImage::Format_ARGB32);
+    doubled.fill(Qt::blue);
+    CollectionFixture fixture;
+    createDecks(fixture);
+    addTheme(fixture, kSystemWideId, QStringLiteral("image.tick.normal"), pngOf(plain));
+    addTheme(fixture, kSystemWideId, QStringLiteral("image.tick.normal@2x"), pngOf(doubled));
+    addTheme(fixture, kSystemWideId, QStringLiteral("image.mood.disabled"), pngOf(plain));
+    fixture.activate();
+
+    const QImage icon = systemThemeIcon(key, QSize(16, 16), ratio);
+    QCOMPARE(icon.size(), pixels);
+    QCOMPARE(icon.devicePixelRatio(), imageRatio);
+    QCOMPARE(logicalSize(icon), pixels / imageRatio);
+}
+
 void ThemeResourcesTest::themeImages()
 {
     QImage red(3, 2, QImage::Format_ARGB32);

@@ -13,6 +13,8 @@ private Q_SLOTS:
     void firstOfKeysDifferingInCase();
     void themeColors_data();
     void themeColors();
+    void doubleSizeIcons_data();
+    void doubleSizeIcons();
     void themeImages();
     void placeholder_data();
     void placeholder();

@@ -61,7 +61,9 @@ void AboutBoxTest::textsFromTheCollection()
     StateStore().setUuidOfLastUsedCollection(QUuid::fromString(kDeck));
 
     AboutBox box(nullptr, QString());
-    QCOMPARE(box.versionLine(), QStringLiteral("Version 4.0.0 (%1bit)").arg(QSysInfo::WordSize));
+    // The version the project is built as, not a number of its own.
+    QCOMPARE(box.versionLine(),
+             QStringLiteral("Version %1 (%2bit)").arg(TESSARY_VERSION).arg(QSysInfo::WordSize));
     // The version line is as readable as the rest of the dialog.
     const QLabel *version = labelWithText(box, box.versionLine());
     QVERIFY(version);
@@ -90,8 +92,9 @@ void AboutBoxTest::missingTextsShowKeys()
     AboutBox box(nullptr, QStringLiteral("2.1"));
     QVERIFY(labelWithText(box, QStringLiteral("aboutbox.main")));
     QCOMPARE(box.windowTitle(), QStringLiteral("aboutbox.caption"));
-    QCOMPARE(box.versionLine(),
-             QStringLiteral("2.1 (engine 4.0.0) (%1bit)").arg(QSysInfo::WordSize));
+    QCOMPARE(
+        box.versionLine(),
+        QStringLiteral("2.1 (engine %1) (%2bit)").arg(TESSARY_VERSION).arg(QSysInfo::WordSize));
     QVERIFY(!box.windowIcon().isNull());
 }
 

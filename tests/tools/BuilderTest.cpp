@@ -10,6 +10,7 @@
 #include "ModuleValues.h"
 #include "TestMain.h"
 #include "ThemeImages.h"
+#include "ThemeResources.h"
 
 #include <QDir>
 #include <QFile>
@@ -741,6 +742,16 @@ void BuilderTest::demoFolder()
     QCOMPARE(selectable.size(), 3);
 
     const FileReader main(resources.filePath(Builder::demoFileNames().first()));
+    // The small icons are drawn again at twice the size for HiDPI screens.
+    for (const char *key :
+         {"image.mypalette.zoom", "image.mypalette.eraser", "image.mypalette.trash",
+          "image.mypalette.grid.on", "image.mypalette.grid.off", "image.mood.fresh.normal",
+          "image.mood.neutral.selected", "image.tick.normal", "image.screenpick.button.normal",
+          "image.screenpick.button.disabled"}) {
+        const QImage plain = DB::systemThemeImage(QLatin1String(key), QSize());
+        const QImage doubled = DB::systemThemeImage(QLatin1String(key) + "@2x", QSize());
+        QVERIFY2(!plain.isNull() && doubled.size() == 2 * plain.size(), key);
+    }
     for (const QString &key : kSystemImageKeys) {
         const QVariant data
             = main.raw(QString("SELECT ITEM_DATA FROM THEME WHERE COLLECTION_ID = 0 AND "

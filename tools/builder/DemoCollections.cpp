@@ -91,6 +91,26 @@ const Text kTexts[] = {
      "er avvist: en spørring varte lenger enn %1 s"},
     {"collection.file.problem.image", "the theme image %1 is not shown: it is too large (%2)",
      "temabildet %1 vises ikke: det er for stort (%2)"},
+    // The tool tips of the buttons that show only an image or a sign, and of a chip that
+    // cannot be taken.
+    {"tiptext.mypalette.zoom", "Show My Palette large", "Vis Min palett stor"},
+    {"tiptext.mypalette.erase", "Erase the selected colours (Delete)",
+     "Slett de valgte fargene (Delete)"},
+    {"tiptext.mypalette.clear", "Remove every colour from My Palette",
+     "Fjern alle farger fra Min palett"},
+    {"tiptext.mypalette.grid", "Show or hide the grid", "Vis eller skjul rutenettet"},
+    {"tiptext.mypalette.back", "Back to My Palette", "Tilbake til Min palett"},
+    {"tiptext.collection.list.button", "Choose a collection", "Velg en kolleksjon"},
+    {"tiptext.capture.button", "Import the measured colour", "Hent den målte fargen"},
+    {"tiptext.roll.backward", "Previous card", "Forrige kort"},
+    {"tiptext.roll.forward", "Next card", "Neste kort"},
+    {"tiptext.help.button", "Open the help page", "Åpne hjelpesiden"},
+    {"tiptext.about.button", "About Tessary", "Om Tessary"},
+    {"tiptext.chip.made.to.order",
+     "A made-to-order colour, hidden while “Hide made-to-order colours” is ticked: untick it to "
+     "take this colour",
+     "En farge på bestilling, skjult så lenge «Skjul farger på bestilling» er krysset av: fjern "
+     "krysset for å ta denne fargen"},
     {"search.phrase.not.found", "No colour named \"%1\"", "Ingen farge heter «%1»"},
     {"search.color.not.found", "No colour near %1", "Ingen farge i nærheten av %1"},
     {"tab.bar.textures.caption", "Textures", "Strukturer"},

@@ -1,6 +1,7 @@
 #include "ThemeImages.h"
 
 #include "ColorRules.h"
+#include "ThemeResources.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -55,12 +56,16 @@ void antialiased(QPainter &painter)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-// An image being drawn: a transparent canvas with an antialiased painter on it.
+// An image being drawn: a transparent canvas with an antialiased painter on it. At `scale` 2
+// the canvas has twice the pixels in each direction and the painter draws the same figure
+// into them: the sharp picture for a HiDPI screen.
 struct Sketch
 {
-    Sketch(int width, int height) : image(canvas(width, height)), painter(&image)
+    Sketch(int width, int height, int scale = 1)
+        : image(canvas(width * scale, height * scale)), painter(&image)
     {
         antialiased(painter);
+        painter.scale(scale, scale);
     }
     QImage finish()
     {
@@ -146,9 +151,9 @@ QImage wheelBackground()
 }
 
 // A mood icon: a round badge with a symbol; selected ones are bright with a warm ring.
-QImage moodIcon(int mood, bool selected)
+QImage moodIcon(int mood, bool selected, int scale = 1)
 {
-    Sketch sketch(23, 21);
+    Sketch sketch(23, 21, scale);
     QPainter &painter = sketch.painter;
     const QColor ink = selected ? kIconSelected : kIconNormal;
     const QPointF c(11.5, 10.5);
@@ -216,18 +221,18 @@ QImage moodIcon(int mood, bool selected)
     return sketch.finish();
 }
 
-QImage tick()
+QImage tick(int scale = 1)
 {
-    Sketch sketch(12, 11);
+    Sketch sketch(12, 11, scale);
     QPainter &painter = sketch.painter;
     painter.setPen(QPen(kHighlight, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(QPolygonF({{1.5, 6}, {4.5, 9}, {10.5, 2}}));
     return sketch.finish();
 }
 
-QImage moodDisabled()
+QImage moodDisabled(int scale = 1)
 {
-    Sketch sketch(11, 11);
+    Sketch sketch(11, 11, scale);
     QPainter &painter = sketch.painter;
     painter.setPen(QPen(QColor(220, 90, 80), 1.8, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(2, 2), QPointF(9, 9));
@@ -275,9 +280,9 @@ QImage roundChevron(int size, bool pointsRight, bool pointsUp, bool vertical, bo
     return sketch.finish();
 }
 
-QImage captureButton()
+QImage captureButton(int scale = 1)
 {
-    Sketch sketch(16, 16);
+    Sketch sketch(16, 16, scale);
     QPainter &painter = sketch.painter;
     painter.setPen(QPen(kIconSelected, 1.2));
     painter.setBrush(QColor(70, 80, 90));
@@ -292,14 +297,14 @@ QImage captureButton()
 
 // The screen pick button, an eyedropper leaning to the right with a drop at its tip, in one of
 // its states: "normal", "hover", "pressed" or "disabled".
-QImage eyedropper(const QString &state)
+QImage eyedropper(const QString &state, int scale = 1)
 {
     const bool disabled = state == QLatin1String("disabled");
     const QColor ink = disabled             ? QColor(110, 116, 122)
         : state == QLatin1String("hover")   ? kIconSelected
         : state == QLatin1String("pressed") ? kHighlight
                                             : kIconNormal;
-    Sketch sketch(16, 16);
+    Sketch sketch(16, 16, scale);
     QPainter &painter = sketch.painter;
     painter.translate(8, 8);
     painter.rotate(45);
@@ -318,9 +323,9 @@ QImage eyedropper(const QString &state)
 }
 
 // The four palette tools and the question icon of the clear confirmation.
-QImage paletteTool(const QString &kind)
+QImage paletteTool(const QString &kind, int scale = 1)
 {
-    Sketch sketch(16, 16);
+    Sketch sketch(16, 16, scale);
     QPainter &painter = sketch.painter;
     painter.setPen(QPen(kIconSelected, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (kind == QLatin1String("zoom")) {
@@ -373,9 +378,9 @@ QImage questionIcon()
     return sketch.finish();
 }
 
-QImage backArrow()
+QImage backArrow(int scale = 1)
 {
-    Sketch sketch(16, 16);
+    Sketch sketch(16, 16, scale);
     QPainter &painter = sketch.painter;
     painter.setPen(QPen(kIconSelected, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawLine(QPointF(3, 8), QPointF(13, 8));
@@ -559,6 +564,30 @@ QList<ThemeItemData> systemThemeImages()
         images.append({prefix + QStringLiteral("normal"), schemeIcon(kind, false)});
         images.append({prefix + QStringLiteral("selected"), schemeIcon(kind, true)});
     }
+    // The small bitmap icons again at twice the size, for HiDPI screens: the palette tools,
+    // the moods and the collection bar's buttons.
+    QList<QPair<QString, QImage>> doubled = {
+        {"image.tick.normal", tick(2)},
+        {"image.mood.disabled", moodDisabled(2)},
+        {"image.capsure.button.normal", captureButton(2)},
+        {"image.mypalette.eraser", paletteTool(QStringLiteral("eraser"), 2)},
+        {"image.mypalette.grid.off", paletteTool(QStringLiteral("grid.off"), 2)},
+        {"image.mypalette.grid.on", paletteTool(QStringLiteral("grid.on"), 2)},
+        {"image.mypalette.trash", paletteTool(QStringLiteral("trash"), 2)},
+        {"image.mypalette.zoom", paletteTool(QStringLiteral("zoom"), 2)},
+        {"image.mypalettefull.back", backArrow(2)},
+    };
+    for (const char *state : {"normal", "hover", "pressed", "disabled"})
+        doubled.append({QStringLiteral("image.screenpick.button.%1").arg(QLatin1String(state)),
+                        eyedropper(QLatin1String(state), 2)});
+    for (int mood = 1; mood <= 6; ++mood) {
+        const QString prefix = QStringLiteral("image.mood.%1.").arg(QLatin1String(moods[mood - 1]));
+        doubled.append({prefix + QStringLiteral("normal"), moodIcon(mood, false, 2)});
+        doubled.append({prefix + QStringLiteral("selected"), moodIcon(mood, true, 2)});
+    }
+    for (const auto &image : std::as_const(doubled))
+        images.append({image.first + QLatin1String(DB::kDoubleSizeSuffix), image.second});
+
     QList<ThemeItemData> items;
     for (const auto &image : images)
         items.append({image.first, pngData(image.second)});

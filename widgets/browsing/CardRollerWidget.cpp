@@ -14,6 +14,7 @@
 #include "NearestChips.h"
 #include "PickerColors.h"
 #include "RectCorners.h"
+#include "ShownText.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
 #include "TabPageHelpers.h"
@@ -53,6 +54,10 @@ constexpr QSize kMtoPlaceholderSize(96, 50);
 constexpr int kFocusMargin = 2;
 
 const QString kMtoImageKey = QStringLiteral("image.mto");
+const QString kMtoTipKey = QStringLiteral("tiptext.chip.made.to.order");
+const QString kMtoTipEnglish
+    = QStringLiteral("A made-to-order colour, hidden while \u201cHide made-to-order colours\u201d "
+                     "is ticked: untick it to take this colour");
 // Tall and deep glyphs, so that every title fits the measured line.
 const QString kTitleSample = QStringLiteral("\u0102\u0081g");
 
@@ -355,13 +360,22 @@ void CardRollerWidget::mouseMoveEvent(QMouseEvent *event)
     }
     if (event->buttons() != Qt::NoButton)
         return;
-    // A chip behind the made-to-order overlay shows nothing of itself.
+    // A chip behind the made-to-order overlay shows nothing of itself, only why it cannot be
+    // taken.
     const QPoint position = event->position().toPoint();
     const ChipHit hit = chipAt(position);
-    if (hit.card < 0 || isMaskedChip(hit, mtoMasked()))
+    if (hit.card < 0)
         QToolTip::hideText();
+    else if (isMaskedChip(hit, mtoMasked()))
+        QToolTip::showText(mapToGlobal(m_chips.at(hit.card).at(hit.row).rect.topRight()),
+                           madeToOrderToolTip(), this);
     else
         m_chips.at(hit.card).showToolTipAt(this, position);
+}
+
+QString CardRollerWidget::madeToOrderToolTip()
+{
+    return shownText(kMtoTipKey, kMtoTipEnglish);
 }
 
 void CardRollerWidget::wheelEvent(QWheelEvent *event)
@@ -494,12 +508,13 @@ void CardRollerWidget::pasteColor()
         emit colorArrivedInteractively(color, codes);
 }
 
-// Only chips of the current card can be dragged away. The chip is taken at the press: the
-// pointer may have crossed into a neighbouring chip before the drag begins.
+// Only chips of the current card can be dragged away, and none behind the made-to-order
+// overlay. The chip is taken at the press: the pointer may have crossed into a neighbouring
+// chip before the drag begins.
 std::optional<DB::ColorEntry> CardRollerWidget::draggableChip(const ChipHit &hit) const
 {
     const std::vector<DB::ColorEntry> &rows = m_shownPages.at(MiddleCard).rows;
-    if (hit.card == MiddleCard && hit.row < int(rows.size()))
+    if (hit.card == MiddleCard && hit.row < int(rows.size()) && !chipHidden(hit.card, hit.row))
         return rows.at(hit.row);
     return std::nullopt;
 }

@@ -53,6 +53,8 @@ public:
     // Whether the chip at `row` (from 0) of a shown card hides behind the made-to-order
     // overlay.
     bool chipHidden(int card, int row) const;
+    // What the pointer on such a chip shows: why it cannot be taken.
+    static QString madeToOrderToolTip();
 
     // What a click on the chip at `row` (from 0) of a shown card does: a side card rolls
     // into the middle, and the chip becomes the current one unless it hides.

@@ -11,6 +11,7 @@
 #include "ImageButton.h"
 #include "InterfaceFonts.h"
 #include "RichToolTip.h"
+#include "ShownText.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
 #include "ThemeResources.h"
@@ -50,10 +51,6 @@ const QString kNoDisplayTipEnglish
 const QString kWaylandTipKey = QStringLiteral("tiptext.screenpick.unavailable.wayland");
 const QString kWaylandTipEnglish
     = QStringLiteral("Under Wayland this program cannot read the screen's colours");
-const QString kListButtonKey = QStringLiteral("accessible.collection.list.button");
-const QString kListButtonEnglish = QStringLiteral("Choose a collection");
-const QString kCaptureButtonKey = QStringLiteral("accessible.capture.button");
-const QString kCaptureButtonEnglish = QStringLiteral("Import the measured colour");
 const QString kListStyleSheet
     = QStringLiteral("background-color: qlineargradient(spread:pad,                 x1:0.35, y1:1, "
                      "                x2:0.65, y2:0,                 stop:0 rgba(%1, %2, %3, %4),  "
@@ -89,14 +86,16 @@ CollectionSelectWidget::CollectionSelectWidget(QWidget *parent) : QWidget(parent
     if (DB::orderedCollectionUuids().size() < 2)
         m_dropDownButton->hide();
 
-    const QImage captureImage = DB::systemThemeImage(kCaptureImageKey, kCaptureImageSize);
+    // The icons in their double size on a HiDPI screen.
+    const qreal ratio = devicePixelRatioF();
+    const QImage captureImage = DB::systemThemeIcon(kCaptureImageKey, kCaptureImageSize, ratio);
     m_captureButton = new ImageButton(captureImage, captureImage, this);
     m_captureButton->setFixedSize(kButtonSize);
     m_captureButton->hide();
 
-    const auto screenPickImage = [](const char *state) {
-        return DB::systemThemeImage(kScreenPickImageKey.arg(QLatin1String(state)),
-                                    kCaptureImageSize);
+    const auto screenPickImage = [ratio](const char *state) {
+        return DB::systemThemeIcon(kScreenPickImageKey.arg(QLatin1String(state)), kCaptureImageSize,
+                                   ratio);
     };
     m_screenPickButton
         = new ImageButton(screenPickImage("normal"), screenPickImage("pressed"), this);
@@ -207,15 +206,17 @@ void CollectionSelectWidget::labelScreenPickButton(const QUuid &collection)
     m_screenPickButton->setAccessibleName(tip);
 }
 
-// The buttons show only images: a screen reader says what they do.
+// The buttons show only images: a tool tip and a screen reader say what they do.
 void CollectionSelectWidget::nameButtons(const QUuid &collection)
 {
     if (!m_dropDownButton || !m_captureButton)
         return;
-    m_dropDownButton->setAccessibleName(
-        DB::localeString(collection, kListButtonKey, kListButtonEnglish));
-    m_captureButton->setAccessibleName(
-        DB::localeString(collection, kCaptureButtonKey, kCaptureButtonEnglish));
+    nameIconButton(m_dropDownButton, collection,
+                   {"accessible.collection.list.button", "Choose a collection",
+                    "tiptext.collection.list.button", "Choose a collection"});
+    nameIconButton(m_captureButton, collection,
+                   {"accessible.capture.button", "Import the measured colour",
+                    "tiptext.capture.button", "Import the measured colour"});
 }
 
 // The names in the list stand where the bar shows the name: centred over the same span.

@@ -128,17 +128,19 @@ void MoodSelectWidget::selectedCollectionChanged(const QUuid &)
     runLayout();
 }
 
+// In their double size on a HiDPI screen; the layout takes their logical sizes.
 void MoodSelectWidget::loadImages()
 {
+    const qreal ratio = devicePixelRatioF();
     for (int slot = 0; slot < kMoodButtons; ++slot) {
         const QString name = QLatin1String(kMoodNames[slot]);
-        m_moodImages[slot].normal = DB::systemThemeImage(
-            kMoodImageKey.arg(name, QStringLiteral("normal")), kMoodPlaceholder);
-        m_moodImages[slot].selected = DB::systemThemeImage(
-            kMoodImageKey.arg(name, QStringLiteral("selected")), kMoodPlaceholder);
+        m_moodImages[slot].normal = DB::systemThemeIcon(
+            kMoodImageKey.arg(name, QStringLiteral("normal")), kMoodPlaceholder, ratio);
+        m_moodImages[slot].selected = DB::systemThemeIcon(
+            kMoodImageKey.arg(name, QStringLiteral("selected")), kMoodPlaceholder, ratio);
     }
-    m_tickImage = DB::systemThemeImage(kTickKey, kTickPlaceholder);
-    m_disabledImage = DB::systemThemeImage(kDisabledKey, kDisabledPlaceholder);
+    m_tickImage = DB::systemThemeIcon(kTickKey, kTickPlaceholder, ratio);
+    m_disabledImage = DB::systemThemeIcon(kDisabledKey, kDisabledPlaceholder, ratio);
 }
 
 void MoodSelectWidget::runLayout()
@@ -169,7 +171,7 @@ QSize MoodSelectWidget::layoutNormal(bool exteriorFilter)
 {
     const QUuid collection = currentCollection();
     const QFontMetrics metrics = fontMetrics();
-    const QSize tick = m_tickImage.size();
+    const QSize tick = DB::logicalSize(m_tickImage);
     const QSize allText = metrics.size(Qt::TextSingleLine, moodName(collection, MoodAll));
     const QSize extText = metrics.size(Qt::TextSingleLine, exteriorLabel(collection));
     const int allW = allText.width() + tick.width() + kLabelExtra;
@@ -180,12 +182,12 @@ QSize MoodSelectWidget::layoutNormal(bool exteriorFilter)
     int rowW = kRowGaps;
     int rowH = 0;
     for (Mood mood : kMoodRow) {
-        const QSize image = m_moodImages.at(moodSlot(mood)).normal.size();
+        const QSize image = DB::logicalSize(m_moodImages.at(moodSlot(mood)).normal);
         rowW += image.width();
         rowH = std::max(rowH, image.height());
     }
-    const QSize offwhite = m_moodImages.at(moodSlot(MoodOffwhite)).normal.size();
-    const QSize neutral = m_moodImages.at(moodSlot(MoodNeutral)).normal.size();
+    const QSize offwhite = DB::logicalSize(m_moodImages.at(moodSlot(MoodOffwhite)).normal);
+    const QSize neutral = DB::logicalSize(m_moodImages.at(moodSlot(MoodNeutral)).normal);
     const int colW = std::max(offwhite.width(), neutral.width());
     const int colH = offwhite.height() + neutral.height();
 
@@ -196,7 +198,8 @@ QSize MoodSelectWidget::layoutNormal(bool exteriorFilter)
     int left = (w1 - rowW) / 2 + kMargin;
     for (Mood mood : kMoodRow) {
         QRect &rect = m_moodRects[moodSlot(mood)];
-        rect = QRect(QPoint(left, kMargin), m_moodImages.at(moodSlot(mood)).normal.size());
+        rect
+            = QRect(QPoint(left, kMargin), DB::logicalSize(m_moodImages.at(moodSlot(mood)).normal));
         left = rect.right() + kButtonGap;
     }
     const int allLeft = kMargin + (w1 - allW) / 2;
@@ -228,7 +231,7 @@ QSize MoodSelectWidget::layoutNormal(bool exteriorFilter)
 QSize MoodSelectWidget::layoutDuvalin()
 {
     const QSize text = fontMetrics().size(Qt::TextSingleLine, mtoLabel(currentCollection()));
-    const QSize tick = m_tickImage.size();
+    const QSize tick = DB::logicalSize(m_tickImage);
     const int height = std::max(text.height(), tick.height());
     m_mtoRect
         = rectFromCorners(kMtoMargin, kMtoMargin, text.width() + tick.width() + 7, height + 2);
@@ -315,8 +318,9 @@ void MoodSelectWidget::paintMoodButton(QPainter &painter, const QUuid &collectio
     const MoodImages &images = m_moodImages.at(moodSlot(mood));
     if (exteriorOnly && !CollectionSettings::hasPageWithExteriorMood(collection, mood)) {
         painter.drawImage(rect, images.normal);
-        painter.drawImage(rect.right() - m_disabledImage.width(),
-                          rect.bottom() - m_disabledImage.height(), m_disabledImage);
+        const QSize disabled = DB::logicalSize(m_disabledImage);
+        painter.drawImage(rect.right() - disabled.width(), rect.bottom() - disabled.height(),
+                          m_disabledImage);
         return;
     }
     painter.drawImage(rect, mood == selected ? images.selected : images.normal);
@@ -324,9 +328,9 @@ void MoodSelectWidget::paintMoodButton(QPainter &painter, const QUuid &collectio
 
 QRect MoodSelectWidget::tickRect(const QRect &labelRect) const
 {
+    const QSize tick = DB::logicalSize(m_tickImage);
     return QRect(
-        QPoint(labelRect.left(), labelRect.top() + (labelRect.height() - m_tickImage.height()) / 2),
-        m_tickImage.size());
+        QPoint(labelRect.left(), labelRect.top() + (labelRect.height() - tick.height()) / 2), tick);
 }
 
 QRect MoodSelectWidget::offBoxRect(const QRect &labelRect) const
@@ -343,8 +347,9 @@ void MoodSelectWidget::paintTickLabel(QPainter &painter, const QRect &rect, cons
                                       bool ticked) const
 {
     painter.setPen(kCaptionGrey);
-    const QRect textRect = rectFromCorners(rect.left() + m_tickImage.width() + kTickGap, rect.top(),
-                                           rect.right(), rect.bottom());
+    const QRect textRect
+        = rectFromCorners(rect.left() + DB::logicalSize(m_tickImage).width() + kTickGap, rect.top(),
+                          rect.right(), rect.bottom());
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text);
     if (ticked) {
         painter.drawImage(tickRect(rect).topLeft(), m_tickImage);

@@ -1,6 +1,8 @@
 #include "RollButton.h"
 
 #include "FocusMark.h"
+#include "ShownText.h"
+#include "StateStore.h"
 #include "ThemeResources.h"
 
 #include <QPainter>
@@ -20,10 +22,21 @@ RollButton::RollButton(int kind, QWidget *parent) : QPushButton(parent), m_kind(
     m_normalImage = DB::systemThemeImage(kImageKey.arg(way, QStringLiteral("normal")), size());
     m_downImage = DB::systemThemeImage(kImageKey.arg(way, QStringLiteral("down")), size());
     setFixedSize(m_normalImage.size());
+    selectedCollectionChanged(StateStore().uuidOfLastUsedCollection());
 }
 
-// The theme images are shared by every collection.
-void RollButton::selectedCollectionChanged(const QUuid &) { }
+// The theme images are shared by every collection; the words are the collection's.
+void RollButton::selectedCollectionChanged(const QUuid &collectionId)
+{
+    if (m_kind == Backward)
+        nameIconButton(this, collectionId,
+                       {"accessible.roll.backward", "Previous card", "tiptext.roll.backward",
+                        "Previous card"});
+    else
+        nameIconButton(
+            this, collectionId,
+            {"accessible.roll.forward", "Next card", "tiptext.roll.forward", "Next card"});
+}
 
 void RollButton::paintEvent(QPaintEvent *)
 {

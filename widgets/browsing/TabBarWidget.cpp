@@ -59,6 +59,20 @@ TabBarWidget::TabBarWidget(QWidget *parent) : QWidget(parent)
         connect(action, &QAction::triggered, this, switchSlots[i]);
         addAction(action);
     }
+    // As in browsers and tabbed editors: Ctrl+Tab and Ctrl+Page Down go to the next page,
+    // Ctrl+Shift+Tab and Ctrl+Page Up to the previous one.
+    const QList<QKeySequence> nextKeys {QKeySequence(Qt::CTRL | Qt::Key_Tab),
+                                        QKeySequence(Qt::CTRL | Qt::Key_PageDown)};
+    const QList<QKeySequence> previousKeys {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                            QKeySequence(Qt::CTRL | Qt::Key_PageUp)};
+    for (const auto &[keys, step] : {std::pair(nextKeys, 1), std::pair(previousKeys, -1)}) {
+        auto *action = new QAction(this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this,
+                [this, step = step] { switchToNeighbour(step); });
+        addAction(action);
+    }
 }
 
 void TabBarWidget::selectedCollectionChanged(const QUuid &collectionId)
@@ -172,6 +186,17 @@ void TabBarWidget::keyPressEvent(QKeyEvent *event)
         return;
     }
     selectVisiblePage(int(m_visiblePages.indexOf(currentPage())) + step);
+}
+
+void TabBarWidget::switchToNeighbour(int step)
+{
+    const int count = int(m_visiblePages.size());
+    if (!isVisible() || count == 0)
+        return;
+    const int current = int(m_visiblePages.indexOf(currentPage()));
+    // From no current page, forward starts at the first page and backward at the last.
+    const int from = current >= 0 ? current : (step > 0 ? -1 : count);
+    selectVisiblePage(((from + step) % count + count) % count);
 }
 
 void TabBarWidget::selectVisiblePage(int position)

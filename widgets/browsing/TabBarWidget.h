@@ -14,8 +14,8 @@ namespace Corvane {
 
 // The strip of page tabs at the top of the picker's right column: the pages the collection
 // offers, in its order, with the current one ("TabPageIndex") marked. Clicks and the
-// Ctrl+T, Ctrl+digit shortcuts and, with the focus, the arrow keys ask the main widget for
-// a page.
+// Ctrl+T, Ctrl+digit and Ctrl+Tab / Ctrl+Page Down shortcuts (with Shift / Page Up backwards)
+// and, with the focus, the arrow keys ask the main widget for a page.
 class TabBarWidget : public QWidget
 {
     Q_OBJECT
@@ -38,6 +38,9 @@ public:
     void pressTab(TabBarPage page);
     // The stored page of the collection on show ("TabPageIndex").
     static TabBarPage currentPage();
+    // What Ctrl+Tab (`step` 1) and Ctrl+Shift+Tab (-1) do while the bar shows: ask for the
+    // next or previous visible page, from the last back to the first and the other way round.
+    void switchToNeighbour(int step);
 
 signals:
     void tabPageSelected(TabBarPage newPage);

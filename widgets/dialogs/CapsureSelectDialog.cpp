@@ -26,8 +26,15 @@ constexpr int kListTop = 20;
 constexpr int kGap = 12;
 constexpr QSize kOkSize(80, 22);
 constexpr int kOkAboveHint = 34;
+constexpr int kButtonGap = 8;
+constexpr int kDifferenceDecimals = 2;
 const QString kCaptionKey = QStringLiteral("capsure.dialog.caption");
 const QString kHintKey = QStringLiteral("capsure.dialog.todo");
+const QString kCancelKey = QStringLiteral("common.cancel.button");
+const QString kCancelEnglish = QStringLiteral("Cancel");
+const QString kDifferenceKey = QStringLiteral("colormatcher.dialog.difference");
+const QString kDifferenceEnglish = QStringLiteral("\u0394E %1");
+const QString kWithDifferenceText = QStringLiteral("%1 \u2014 %2");
 const QString kBackgroundStyle = QStringLiteral("background-color: rgb(123, 123, 123);");
 const QString kInitialSwatchStyle = QStringLiteral("background-color: rgb(255, 0, 0);");
 const QString kSwatchStyle = QStringLiteral("background-color: rgba(%1, %2, %3, %4);");
@@ -49,11 +56,28 @@ QMap<qint64, QString> collectionNames(const QVector<DB::ColorEntry> &chips)
     return names;
 }
 
+// Chips found by name.
+QVector<CaptureMatch> matchesByName(const QVector<DB::ColorEntry> &chips)
+{
+    QVector<CaptureMatch> matches;
+    for (const DB::ColorEntry &chip : chips)
+        matches.append({chip, false, 0.0, QString()});
+    return matches;
+}
+
 } // namespace
 
 CapsureSelectDialog::CapsureSelectDialog(const QVector<DB::ColorEntry> &chips, QWidget *parent)
-    : QDialog(parent), m_chips(chips)
+    : CapsureSelectDialog(matchesByName(chips), parent)
+{ }
+
+CapsureSelectDialog::CapsureSelectDialog(const QVector<CaptureMatch> &matches, QWidget *parent)
+    : QDialog(parent)
 {
+    for (const CaptureMatch &match : matches) {
+        m_chips.append(match.chip);
+        m_differences.append(match.byColor ? match.deltaE : -1.0);
+    }
     const QUuid collection = StateStore().uuidOfLastUsedCollection();
     setWindowTitle(DB::localeString(collection, kCaptionKey));
     showOnlyCloseButton(this);
@@ -82,6 +106,10 @@ CapsureSelectDialog::CapsureSelectDialog(const QVector<DB::ColorEntry> &chips, Q
     m_okButton->adjustSize();
     m_okButton->raise();
 
+    m_cancelButton = new TaskButton(this);
+    m_cancelButton->setText(DB::localeString(collection, kCancelKey, kCancelEnglish));
+    m_cancelButton->raise();
+
     m_hintLabel = createHintLabel(this, DB::localeString(collection, kHintKey), kHintStyle);
     m_hintLabel->raise();
 
@@ -90,6 +118,7 @@ CapsureSelectDialog::CapsureSelectDialog(const QVector<DB::ColorEntry> &chips, Q
     connect(m_chipList, &QComboBox::currentIndexChanged, this,
             &CapsureSelectDialog::itemSelectionChanged);
     connect(m_okButton, &QPushButton::clicked, this, &CapsureSelectDialog::okBtnClicked);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     setFixedSize(kDialogSize);
     QResizeEvent resize(size(), size());
@@ -97,19 +126,25 @@ CapsureSelectDialog::CapsureSelectDialog(const QVector<DB::ColorEntry> &chips, Q
 }
 
 // One item per chip, by code; with the collection's name when the chips come from several
-// collections.
+// collections, and with its difference to the measured colour when the colour found it.
 void CapsureSelectDialog::fillChipList()
 {
     const QMap<qint64, QString> names = collectionNames(m_chips);
     m_multiCollection = names.size() >= 2;
-    for (const DB::ColorEntry &chip : m_chips) {
+    const QString difference = DB::localeString(StateStore().uuidOfLastUsedCollection(),
+                                                kDifferenceKey, kDifferenceEnglish);
+    for (int i = 0; i < m_chips.size(); ++i) {
+        const DB::ColorEntry &chip = m_chips.at(i);
         if (m_chipList->findData(QVariant::fromValue<qint64>(chip.id), Qt::UserRole,
                                  Qt::MatchExactly | Qt::MatchCaseSensitive)
             >= 0)
             continue;
-        const QString text = m_multiCollection
+        QString text = m_multiCollection
             ? kMultiCollectionText.arg(chip.code(), names.value(chip.collectionId))
             : chip.code();
+        if (m_differences.at(i) >= 0.0)
+            text = kWithDifferenceText.arg(
+                text, difference.arg(m_differences.at(i), 0, 'f', kDifferenceDecimals));
         m_chipList->addItem(text, QVariant::fromValue<qint64>(chip.id));
     }
 }
@@ -152,8 +187,11 @@ void CapsureSelectDialog::resizeEvent(QResizeEvent *event)
         QPoint(w - kListMargin - 1, m_chipList->minimumSizeHint().height() + kListTop + 1));
     m_chipList->setGeometry(list);
     m_hintLabel->setGeometry(hintLabelRect(this));
-    const QRect ok(QPoint((w - kOkSize.width()) / 2, hintTop - kOkAboveHint), kOkSize);
+    // OK and Cancel side by side, centred.
+    const QRect ok(QPoint((w - 2 * kOkSize.width() - kButtonGap) / 2, hintTop - kOkAboveHint),
+                   kOkSize);
     m_okButton->setGeometry(ok);
+    m_cancelButton->setGeometry(ok.translated(kOkSize.width() + kButtonGap, 0));
     m_swatch->setGeometry(
         QRect(QPoint(list.left(), list.bottom() + kGap), QPoint(list.right(), ok.top() - kGap)));
     m_background->setGeometry(rect());

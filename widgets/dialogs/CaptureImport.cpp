@@ -13,8 +13,8 @@ bool runCaptureImport(const QString &path, QWidget *parent, QUuid &collection, D
     QByteArray bytes;
     if (!readCaptureFile(path, bytes))
         return false;
-    QVector<DB::ColorEntry> matches;
-    captureChips(readCaptureContents(bytes), matches);
+    QVector<CaptureMatch> matches;
+    matchCaptureContents(readCaptureContents(bytes), matches);
     if (matches.isEmpty())
         return false;
     CapsureSelectDialog dialog(matches, parent);

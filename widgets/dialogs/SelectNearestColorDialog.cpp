@@ -2,6 +2,7 @@
 
 #include "AccessiblePaintedWidget.h"
 #include "ChipPainter.h"
+#include "CollectionMatches.h"
 #include "CollectionSettings.h"
 #include "ColorMath.h"
 #include "FocusMark.h"
@@ -27,8 +28,9 @@ namespace Corvane {
 
 namespace {
 
-// Without the lines under the swatches and the check box's band.
-constexpr QSize kDialogSize(320, 200);
+// Without the lines under the swatches and the check box's band; wide enough for a name under
+// each swatch.
+constexpr QSize kDialogSize(440, 200);
 constexpr int kFontStep = 2;
 constexpr int kColumns = 3;
 constexpr int kRows = 2;
@@ -40,7 +42,8 @@ constexpr int kVerticalMargins = 48;
 // The keyboard frame stands this far outside its swatch, inside the gap.
 constexpr int kKeyboardFrame = 3;
 constexpr int kLabelGap = 2; // rows between a swatch and its lines
-constexpr int kLabelLines = 2;
+constexpr int kLabelLines = 3;
+constexpr int kBoxMargin = 4; // between the check box and the dialog's bottom
 constexpr int kDifferenceDecimals = 2;
 const QString kCaptionKey = QStringLiteral("colormatcher.dialog.caption");
 const QString kHintKey = QStringLiteral("colormatcher.dialog.todo");
@@ -121,19 +124,20 @@ void SelectNearestColorDialog::framedChipsStateChanged(bool)
     update();
 }
 
-// Three columns and two rows of swatches, each with its two lines under it, above the check
-// box and the hint line; a position without a chip stays empty.
+// The question along the top, then three columns and two rows of swatches, each with its
+// lines under it, and the check box at the bottom; a position without a chip stays empty.
 void SelectNearestColorDialog::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     const int w = width();
     const int fontHeight = QFontMetrics(font()).height();
-    const int hintTop = hintLabelTop(this);
+    const QRect question = questionRect();
     const QSize boxSize = m_framedChipsBox->minimumSizeHint();
     const int labels = labelHeight(font());
     const int swatchWidth = (w - kHorizontalMargins) / kColumns;
     const int swatchHeight
         = (height() - kRows * labels - boxSize.height() - fontHeight - kVerticalMargins) / kRows;
+    const int swatchTop = question.bottom() + 1 + kSwatchTop;
     const QUuid collection = StateStore().uuidOfLastUsedCollection();
     m_swatches.clear();
     m_labelRects.clear();
@@ -141,15 +145,23 @@ void SelectNearestColorDialog::resizeEvent(QResizeEvent *event)
         const int column = i % kColumns;
         const int row = i / kColumns;
         const QRect swatch(kSwatchLeft + column * (swatchWidth + kSwatchGap),
-                           kSwatchTop + row * (swatchHeight + labels + kSwatchGap), swatchWidth,
+                           swatchTop + row * (swatchHeight + labels + kSwatchGap), swatchWidth,
                            swatchHeight);
         const DB::ColorEntry &chip = m_chips.at(i);
         m_swatches.append({swatch, collection, chip.id, QColor(chip.red, chip.green, chip.blue)});
         m_labelRects.append(
             QRect(swatch.left(), swatch.bottom() + 1 + kLabelGap, swatchWidth, labels - kLabelGap));
     }
-    m_framedChipsBox->setGeometry(0, hintTop - boxSize.height(), boxSize.width(), boxSize.height());
-    m_hintLabel->setGeometry(hintLabelRect(this));
+    m_framedChipsBox->setGeometry(0, height() - boxSize.height() - kBoxMargin, boxSize.width(),
+                                  boxSize.height());
+    m_hintLabel->setGeometry(question);
+}
+
+// One line of the dialog's font and its padding, one pixel beyond the dialog on the left,
+// right and top, so that only the bottom line of its frame shows.
+QRect SelectNearestColorDialog::questionRect() const
+{
+    return QRect(QPoint(-1, -1), QPoint(width(), height() - hintLabelTop(this) - 1));
 }
 
 QVector<QRect> SelectNearestColorDialog::swatchRects() const
@@ -163,7 +175,8 @@ QStringList SelectNearestColorDialog::swatchLabel(int index) const
     const DB::ColorEntry &chip = m_chips.at(index);
     const double difference = deltaE2000(labFromColor(m_referenceColor), chip.lab());
     const QString format = shownText(kDifferenceKey, kDifferenceEnglish);
-    return {chip.code(), format.arg(difference, 0, 'f', kDifferenceDecimals)};
+    return {chip.code(), chipDisplayName(StateStore().uuidOfLastUsedCollection(), chip),
+            format.arg(difference, 0, 'f', kDifferenceDecimals)};
 }
 
 void SelectNearestColorDialog::paintEvent(QPaintEvent *)

@@ -16,11 +16,11 @@ class QLabel;
 
 namespace Corvane {
 
-// Lets the user choose among chips about equally near a colour: the colour fills the dialog,
-// up to six chips stand on it as swatches in reading order, each with its code and its
-// CIEDE2000 difference to the colour under it, and a click on one accepts the dialog with
-// that chip. From the keyboard, the arrow keys frame a swatch and Return or Space chooses
-// it; Insert or Ctrl+Return puts it into My Palette.
+// Lets the user choose among chips about equally near a colour: the question stands along the
+// top, the colour fills the dialog, up to six chips stand on it as swatches in reading order,
+// each with its code, its name and its CIEDE2000 difference to the colour under it, and a
+// click on one accepts the dialog with that chip. From the keyboard, the arrow keys frame a swatch
+// and Return or Space chooses it; Insert or Ctrl+Return puts it into My Palette.
 class SelectNearestColorDialog : public QDialog, public ChipLocator
 {
     Q_OBJECT
@@ -38,14 +38,17 @@ public:
     // The swatches in chip order; one per chip, at most six.
     const ChipStrip &swatches() const { return m_swatches; }
     QVector<QRect> swatchRects() const;
-    // Under each swatch, the two lines of its code and its difference to the colour.
+    // Under each swatch, the three lines of its code, its name and its difference to the
+    // colour.
     QVector<QRect> labelRects() const { return m_labelRects; }
-    // Those two lines for the chip of `index`.
+    // Those lines for the chip of `index`.
     QStringList swatchLabel(int index) const;
     QCheckBox *framedChipsBox() const { return m_framedChipsBox; }
     // The swatch the arrow keys framed, or -1 before the first arrow key.
     int keyboardSwatch() const { return m_keyboardSwatch; }
     QLabel *hintLabel() const { return m_hintLabel; }
+    // Where the question stands: the band along the top.
+    QRect questionRect() const;
 
     // What a click on swatch `index` does: accepts the dialog with its chip.
     void choose(int index);

@@ -26,9 +26,11 @@
 #include "PaletteFileActions.h"
 #include "PickerColors.h"
 #include "ProductsWidget.h"
+#include "RollButton.h"
 #include "ScreenColorPicker.h"
 #include "SearchWidget.h"
 #include "SelectNearestColorDialog.h"
+#include "ShownText.h"
 #include "StateStore.h"
 #include "TabBarWidget.h"
 #include "TabPageSet.h"
@@ -90,7 +92,9 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
     setObjectName(QStringLiteral("MainWidget"));
     setAttribute(Qt::WA_MouseTracking);
     setFixedSize(kMainSize);
-    setFocusPolicy(Qt::StrongFocus);
+    // A click on the background takes the focus out of an edit box; the Tab key passes the
+    // picker as a whole by, since it is no control of its own.
+    setFocusPolicy(Qt::ClickFocus);
     setFont(normalFont(kFontStep));
 
     m_defaultTaskButton = new TaskButton(this);
@@ -119,9 +123,10 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
 
     createMyPalette();
     // The pages reload after the browsing widgets that show the card.
-    relayCollectionSwitch(this, m_myPalette, m_colorWheel, m_cardRoller, m_schemer,
+    relayCollectionSwitch(this, m_myPalette, m_myPaletteFull, m_colorWheel, m_cardRoller, m_schemer,
                           m_duvalinSchemer, m_trendColorsPage, m_texturesPage, m_productsPage,
-                          m_collectionSelector, m_moodSelector, m_searchWidget, m_tabBar);
+                          m_collectionSelector, m_moodSelector, m_searchWidget, m_tabBar,
+                          m_searchWidget->backwardButton(), m_searchWidget->forwardButton());
     connect(m_taskButtons.value(HelpButtonId), &QAbstractButton::clicked, this,
             &MainWidget::helpButtonClicked);
 
@@ -184,8 +189,8 @@ QUuid MainWidget::currentCollection() const
 void MainWidget::applyCollection(const QUuid &collection)
 {
     m_backgroundImage = DB::systemThemeImage(kBackgroundKey, size());
-    m_bannerImage
-        = DB::themeImage(collection, kBannerKey, QSize(width(), MainWidgetLayout::kBannerHeight));
+    // A collection without a banner shows the plain background there, not a placeholder.
+    m_bannerImage = DB::themeImage(collection, kBannerKey, QSize());
     // Reading every chip takes long on a large collection; it waits for the first search.
     m_labValues.reset();
 }
@@ -217,13 +222,14 @@ void MainWidget::labelPaletteButtons(const QUuid &collection)
 {
     m_taskButtons.value(SaveButtonId)->setText(DB::localeString(collection, kSaveLabelKey));
     m_taskButtons.value(LoadButtonId)->setText(DB::localeString(collection, kLoadLabelKey));
-    // The help and about buttons show a sign; assistive technology says what they open.
-    m_taskButtons.value(HelpButtonId)
-        ->setAccessibleName(DB::localeString(collection, QStringLiteral("help.page.caption"),
-                                             QStringLiteral("Help")));
+    // The help and about buttons show a sign; a tool tip and assistive technology say what
+    // they open.
+    nameIconButton(m_taskButtons.value(HelpButtonId), collection,
+                   {"help.page.caption", "Help", "tiptext.help.button", "Open the help page"});
     if (TaskButton *about = m_taskButtons.value(AboutButtonId))
-        about->setAccessibleName(DB::localeString(collection, QStringLiteral("aboutbox.caption"),
-                                                  QStringLiteral("About Tessary")));
+        nameIconButton(
+            about, collection,
+            {"aboutbox.caption", "About Tessary", "tiptext.about.button", "About Tessary"});
     m_paletteFiles->setCollection(collection);
 }
 

@@ -57,9 +57,10 @@ MyPaletteFullWidget::MyPaletteFullWidget(QWidget *parent) : QWidget(parent)
     setFont(normalFont(kFontStep));
 
     m_barImage = DB::systemThemeImage(kBarImageKey, kBarPlaceholder);
-    const QImage backImage = DB::systemThemeImage(kBackImageKey, kButtonPlaceholder);
+    const QImage backImage
+        = DB::systemThemeIcon(kBackImageKey, kButtonPlaceholder, devicePixelRatioF());
     m_backButton = new ImageButton(backImage, backImage, this);
-    m_backButton->setFixedSize(backImage.size() + QSize(kButtonPadding, kButtonPadding));
+    m_backButton->setFixedSize(DB::logicalSize(backImage) + QSize(kButtonPadding, kButtonPadding));
 
     m_backgroundSlider = new QSlider(Qt::Horizontal, this);
     m_backgroundSlider->setRange(0, kSliderMaximum);
@@ -114,12 +115,13 @@ void MyPaletteFullWidget::selectedCollectionChanged(const QUuid &)
     update();
 }
 
-// The back button shows only an arrow and the slider no words; assistive technology says what
-// they do.
+// The back button shows only an arrow and the slider no words; a tool tip and assistive
+// technology say what they do.
 void MyPaletteFullWidget::nameControls()
 {
-    m_backButton->setAccessibleName(shownText(QStringLiteral("accessible.mypalette.back"),
-                                              QStringLiteral("Back to My Palette")));
+    nameIconButton(m_backButton, StateStore().uuidOfLastUsedCollection(),
+                   {"accessible.mypalette.back", "Back to My Palette", "tiptext.mypalette.back",
+                    "Back to My Palette"});
     m_backgroundSlider->setAccessibleName(
         shownText(QStringLiteral("accessible.mypalette.background"),
                   QStringLiteral("Background brightness")));

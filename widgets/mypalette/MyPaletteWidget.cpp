@@ -19,6 +19,7 @@
 #include "PaletteFileDialogs.h"
 #include "PickerColors.h"
 #include "RectCorners.h"
+#include "ShownText.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
 #include "TaskButton.h"
@@ -119,14 +120,16 @@ MyPaletteWidget::MyPaletteWidget(QWidget *parent) : QWidget(parent)
     setFont(normalFont(kFontStep));
 
     m_barImage = DB::systemThemeImage(kBarImageKey, kBarPlaceholder);
-    m_gridOffImage = DB::systemThemeImage(kGridImageKey, kButtonPlaceholder);
+    // The tool icons in their double size on a HiDPI screen.
+    const qreal ratio = devicePixelRatioF();
+    m_gridOffImage = DB::systemThemeIcon(kGridImageKey, kButtonPlaceholder, ratio);
     // A theme without the image of the grid on shows the one image in both states.
-    m_gridOnImage = DB::systemThemeImage(kGridOnImageKey, QSize());
+    m_gridOnImage = DB::systemThemeIcon(kGridOnImageKey, QSize(), ratio);
     if (m_gridOnImage.isNull())
         m_gridOnImage = m_gridOffImage;
-    m_zoomButton = createButton(DB::systemThemeImage(kZoomImageKey, kButtonPlaceholder));
-    m_eraseButton = createButton(DB::systemThemeImage(kEraseImageKey, kButtonPlaceholder));
-    m_clearButton = createButton(DB::systemThemeImage(kClearImageKey, kButtonPlaceholder));
+    m_zoomButton = createButton(DB::systemThemeIcon(kZoomImageKey, kButtonPlaceholder, ratio));
+    m_eraseButton = createButton(DB::systemThemeIcon(kEraseImageKey, kButtonPlaceholder, ratio));
+    m_clearButton = createButton(DB::systemThemeIcon(kClearImageKey, kButtonPlaceholder, ratio));
     m_gridButton = createButton(m_gridOffImage);
     const std::array<ImageButton *, 4> buttons {m_zoomButton, m_eraseButton, m_clearButton,
                                                 m_gridButton};
@@ -172,26 +175,29 @@ MyPaletteWidget::~MyPaletteWidget()
     disconnect(m_descriptionEdit, nullptr, this, nullptr);
 }
 
-// The buttons show only images, the edit only a placeholder; assistive technology says what
-// they are for.
+// The buttons show only images, the edit only a placeholder; a tool tip and assistive
+// technology say what they are for.
 void MyPaletteWidget::nameButtons(const QUuid &collection)
 {
-    const auto text = [&collection](const char *key, const char *english) {
-        return DB::localeString(collection, QLatin1String(key), QLatin1String(english));
-    };
-    m_zoomButton->setAccessibleName(text("accessible.mypalette.zoom", "Show My Palette large"));
-    m_eraseButton->setAccessibleName(
-        text("accessible.mypalette.erase", "Erase the selected colours"));
-    m_clearButton->setAccessibleName(
-        text("accessible.mypalette.clear", "Remove every colour from My Palette"));
-    m_gridButton->setAccessibleName(text("accessible.mypalette.grid", "Show the grid"));
+    nameIconButton(m_zoomButton, collection,
+                   {"accessible.mypalette.zoom", "Show My Palette large", "tiptext.mypalette.zoom",
+                    "Show My Palette large"});
+    nameIconButton(m_eraseButton, collection,
+                   {"accessible.mypalette.erase", "Erase the selected colours",
+                    "tiptext.mypalette.erase", "Erase the selected colours (Delete)"});
+    nameIconButton(m_clearButton, collection,
+                   {"accessible.mypalette.clear", "Remove every colour from My Palette",
+                    "tiptext.mypalette.clear", "Remove every colour from My Palette"});
+    nameIconButton(m_gridButton, collection,
+                   {"accessible.mypalette.grid", "Show the grid", "tiptext.mypalette.grid",
+                    "Show or hide the grid"});
     m_descriptionEdit->setAccessibleName(m_descriptionEdit->placeholderText());
 }
 
 ImageButton *MyPaletteWidget::createButton(const QImage &image)
 {
     auto *button = new ImageButton(image, image, this);
-    button->resize(image.size() + QSize(kButtonPadding, kButtonPadding));
+    button->resize(DB::logicalSize(image) + QSize(kButtonPadding, kButtonPadding));
     return button;
 }
 

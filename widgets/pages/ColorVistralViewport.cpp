@@ -52,7 +52,61 @@ QSize nameSize(const QFont &font, const QString &text, int chipWidth)
     return QSize(std::min(size.width(), chipWidth - kNameEndGap), size.height());
 }
 
+// The size of a name's lines under a chip `chipWidth` wide.
+QSize linesSize(const QFont &font, const QStringList &lines, int chipWidth)
+{
+    QSize size(0, 0);
+    for (const QString &line : lines) {
+        const QSize lineSize = nameSize(font, line, chipWidth);
+        size = QSize(std::max(size.width(), lineSize.width()), size.height() + lineSize.height());
+    }
+    return size;
+}
+
+// How many leading words `words` shares with the name of `others` that begins most like it.
+int sharedLeadingWords(const QStringList &words, const QStringList &others)
+{
+    int shared = 0;
+    for (const QString &other : others) {
+        const QStringList otherWords = other.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        int common = 0;
+        while (common < words.size() && common < otherWords.size()
+               && words.at(common) == otherWords.at(common))
+            ++common;
+        shared = std::max(shared, common);
+    }
+    return shared;
+}
+
 } // namespace
+
+QStringList ColorVistralViewport::nameLines(const QString &name, const QStringList &otherNames,
+                                            const QFontMetrics &metrics, int width)
+{
+    // Measured as the layout measures the names.
+    const auto fits = [&metrics, width](const QString &text) {
+        return metrics.size(Qt::TextSingleLine, text).width() <= width;
+    };
+    const auto line = [&](const QString &text) {
+        return fits(text) ? text : metrics.elidedText(text, Qt::ElideRight, width);
+    };
+    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (fits(name) || words.size() < 2)
+        return {line(name)};
+    // The second line begins at the latest with the first word that differs from the other
+    // names, earlier where more of the name then fits on it.
+    const int differing
+        = std::clamp(sharedLeadingWords(words, otherNames), 1, int(words.size()) - 1);
+    int split = differing;
+    for (int start = 1; start < differing; ++start) {
+        if (fits(words.mid(start).join(QLatin1Char(' ')))) {
+            split = start;
+            break;
+        }
+    }
+    return {line(words.mid(0, split).join(QLatin1Char(' '))),
+            line(words.mid(split).join(QLatin1Char(' ')))};
+}
 
 ColorVistralViewport::ColorVistralViewport(QWidget *parent) : QWidget(parent)
 {
@@ -67,6 +121,7 @@ void ColorVistralViewport::reload(const QUuid &collection)
     m_openStates.clear();
     m_groupRects.clear();
     m_strips.clear();
+    m_nameLines.clear();
     DB::loadVistralGroups(collection, m_groups);
 
     const StateStore store;
@@ -133,6 +188,7 @@ void ColorVistralViewport::layoutContent()
     m_layingOut = true;
     m_groupRects.clear();
     m_strips.clear();
+    m_nameLines.clear();
     int y = 0;
     for (qint64 id : std::as_const(m_groupOrder)) {
         const QRect rect = layoutGroup(id, y);
@@ -166,8 +222,18 @@ QRect ColorVistralViewport::layoutGroup(qint64 groupId, int top)
     int x = 0;
     int lineHeight = chipSize.height();
     ChipStrip &strip = m_strips[groupId];
-    for (const DB::ColorVistralEntry &e : g.entries) {
-        const QSize name1 = nameSize(nameFont, e.name1, chipSize.width());
+    QVector<QStringList> &groupLines = m_nameLines[groupId];
+    const QFontMetrics nameMetrics(nameFont);
+    for (int i = 0; i < g.entries.size(); ++i) {
+        const DB::ColorVistralEntry &e = g.entries.at(i);
+        QStringList otherNames;
+        for (int other = 0; other < g.entries.size(); ++other) {
+            if (other != i)
+                otherNames.append(g.entries.at(other).name1);
+        }
+        groupLines.append(
+            nameLines(e.name1, otherNames, nameMetrics, chipSize.width() - kNameEndGap));
+        const QSize name1 = linesSize(nameFont, groupLines.constLast(), chipSize.width());
         const QSize name2 = nameSize(nameFont, e.name2, chipSize.width());
         QRect chip(QPoint(x, row), chipSize);
         const QRect first = rectFromCorners(x, chip.bottom() + kNameGap, x + name1.width() - 1,
@@ -223,25 +289,32 @@ void ColorVistralViewport::paintGroup(QPainter &painter, qint64 groupId,
     const ChipStrip &strip = chips(groupId);
     strip.paint(painter, SwatchEdge::Double);
     const QFont nameFont = italicFont(kFontStep);
-    for (int i = 0; i < strip.size() && i < g->entries.size(); ++i) {
+    const QVector<QStringList> lines = m_nameLines.value(groupId);
+    for (int i = 0; i < strip.size() && i < g->entries.size() && i < lines.size(); ++i) {
         const QRect chip = strip.at(i).rect;
         const DB::ColorVistralEntry *e = &g->entries.at(i);
         painter.setFont(nameFont);
         painter.setPen(Qt::white);
         const QFontMetrics metrics(nameFont);
-        const QSize name1 = nameSize(nameFont, e->name1, chip.width());
+        // The first name on its one or two lines, each drawn twice: heavier text.
+        int lineTop = chip.bottom() + kNameGap;
+        int lineHeight = 0;
+        for (const QString &line : lines.at(i)) {
+            const QSize size = nameSize(nameFont, line, chip.width());
+            const QRect area = rectFromCorners(chip.left(), lineTop, chip.left() + size.width() - 1,
+                                               lineTop + size.height() - 1);
+            const QString text = metrics.elidedText(line, Qt::ElideRight, area.width());
+            painter.drawText(QRectF(area), text, QTextOption());
+            painter.drawText(QRectF(area), text, QTextOption());
+            lineTop += size.height();
+            lineHeight = size.height();
+        }
         const QSize name2 = nameSize(nameFont, e->name2, chip.width());
-        const QRect first = rectFromCorners(chip.left(), chip.bottom() + kNameGap,
-                                            chip.left() + name1.width() - 1,
-                                            chip.bottom() + name1.height() + kNameGap - 1);
-        const int firstBottom = chip.bottom() + name1.height() + kNameGap - 1;
+        const int firstBottom = lineTop - 1;
         const QRect second
             = rectFromCorners(chip.left(), firstBottom + 2, chip.left() + name2.width() - 1,
-                              firstBottom + name1.height() + 1);
-        const QString text1 = metrics.elidedText(e->name1, Qt::ElideRight, first.width());
+                              firstBottom + lineHeight + 1);
         const QString text2 = metrics.elidedText(e->name2, Qt::ElideRight, second.width());
-        painter.drawText(QRectF(first), text1, QTextOption());
-        painter.drawText(QRectF(first), text1, QTextOption());
         painter.drawText(QRectF(second), text2, QTextOption());
         painter.drawText(QRectF(second), text2, QTextOption());
     }

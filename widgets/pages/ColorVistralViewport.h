@@ -5,13 +5,16 @@
 #include "ColorVistralGroup.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
+#include <QVector>
 #include <QWidget>
 
 #include <utility>
@@ -62,6 +65,13 @@ public:
     // What a click on a group's icon does: opens or closes the group and stores its state.
     void toggleGroup(qint64 groupId);
 
+    // The lines a first name takes under its chip, `width` wide: one where it fits, else two,
+    // the second beginning no later than the first word that differs from the group's
+    // `otherNames`, so that what tells the colours apart stays in view; a line too long still
+    // ends in "…".
+    static QStringList nameLines(const QString &name, const QStringList &otherNames,
+                                 const QFontMetrics &metrics, int width);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -89,6 +99,8 @@ private:
     std::vector<std::pair<QRect, qint64>> m_groupRects;
     // One strip per open group; its chips stand in the order of the group's entries.
     QHash<qint64, ChipStrip> m_strips;
+    // Per open group, the lines of each entry's first name, in the order of its entries.
+    QHash<qint64, QVector<QStringList>> m_nameLines;
     QColor m_dragColor = Qt::transparent;
     QString m_dragText;
     QString m_dragName1;

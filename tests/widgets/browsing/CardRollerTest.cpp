@@ -1,6 +1,7 @@
 #include "CardRollerTest.h"
 
 #include "CardRollerWidget.h"
+#include "ChipDrag.h"
 #include "MainWidget.h"
 #include "RectCorners.h"
 #include "StateStore.h"
@@ -173,6 +174,54 @@ void CardRollerTest::madeToOrderChips_data()
 
     QTest::newRow("hidden made-to-order chip") << false << 0 << false;
     QTest::newRow("shown made-to-order chip") << true << 1 << true;
+}
+
+// Behind the overlay a chip cannot be taken: no drag starts, and the pointer says why
+// instead of naming the chip. Shown, it is a chip like any other.
+void CardRollerTest::madeToOrderChipTaken_data()
+{
+    QTest::addColumn<bool>("showMto");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("hidden made-to-order chip") << false << false;
+    QTest::newRow("shown made-to-order chip") << true << true;
+}
+
+void CardRollerTest::madeToOrderChipTaken()
+{
+    QFETCH(bool, showMto);
+    QFETCH(bool, taken);
+
+    m_deck.reset(WidgetDeck::duvalin);
+    StateStore().setShowMto(WidgetDeck::duvalin, showMto);
+    CardRollerWidget roller;
+    roller.resize(kRollerSize);
+    roller.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&roller));
+    grabbed(roller);
+    const QPoint chip = roller.chipRects(CardRollerWidget::MiddleCard).at(1).center();
+
+    QMouseEvent move(QEvent::MouseMove, chip, roller.mapToGlobal(chip), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&roller, &move);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text() == CardRollerWidget::madeToOrderToolTip(), !taken);
+    QVERIFY(!CardRollerWidget::madeToOrderToolTip().isEmpty());
+    QToolTip::hideText();
+
+    int drags = 0;
+    setDragRunner([&drags](QWidget *, const QMimeData &) {
+        ++drags;
+        return Qt::IgnoreAction;
+    });
+    QTest::mousePress(&roller, Qt::LeftButton, Qt::NoModifier, chip);
+    const QPoint away = chip + QPoint(0, 3 * QApplication::startDragDistance());
+    QMouseEvent drag(QEvent::MouseMove, away, roller.mapToGlobal(away), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&roller, &drag);
+    QTest::mouseRelease(&roller, Qt::LeftButton, Qt::NoModifier, away);
+    setDragRunner({});
+    QCOMPARE(drags, taken ? 1 : 0);
 }
 
 void CardRollerTest::madeToOrderChips()

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void clicks();
     void madeToOrderChips_data();
     void madeToOrderChips();
+    void madeToOrderChipTaken_data();
+    void madeToOrderChipTaken();
     void toolTips();
     void wheel_data();
     void wheel();

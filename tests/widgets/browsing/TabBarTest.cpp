@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -21,6 +22,16 @@ const QUuid kThreeTabs
     = QUuid::fromString(QStringLiteral("{55555555-0000-4000-8000-000000000005}"));
 // No "tab.bar.page" setting: only the colour schemes page.
 const QUuid kNoOrder = QUuid::fromString(QStringLiteral("{66666666-0000-4000-8000-000000000006}"));
+
+// The columns of the key tables: the stored page, the key with its modifiers, and the pages
+// the bar asks for.
+void addKeyColumns()
+{
+    QTest::addColumn<int>("storedPage");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QList<int>>("selected");
+}
 
 void useCollection(const QUuid &collection, int storedPage)
 {
@@ -110,12 +121,54 @@ void TabBarTest::shortcuts()
     QCOMPARE(emitted, selected);
 }
 
+void TabBarTest::pageSwitchKeys_data()
+{
+    addKeyColumns();
+    // The tabs: colour schemes, trend colours, products.
+    const int ctrl = Qt::ControlModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("Ctrl+Tab") << int(PageOfColorSchemes) << int(Qt::Key_Tab) << ctrl
+                              << QList<int> {PageOfColorVistral};
+    QTest::newRow("Ctrl+Page Down")
+        << int(PageOfColorVistral) << int(Qt::Key_PageDown) << ctrl << QList<int> {PageOfProducts};
+    QTest::newRow("Ctrl+Tab from the last wraps")
+        << int(PageOfProducts) << int(Qt::Key_Tab) << ctrl << QList<int> {PageOfColorSchemes};
+    QTest::newRow("Ctrl+Shift+Tab from the first wraps")
+        << int(PageOfColorSchemes) << int(Qt::Key_Backtab) << ctrlShift
+        << QList<int> {PageOfProducts};
+    QTest::newRow("Ctrl+Page Up") << int(PageOfProducts) << int(Qt::Key_PageUp) << ctrl
+                                  << QList<int> {PageOfColorVistral};
+    QTest::newRow("Tab alone moves the focus only")
+        << int(PageOfColorSchemes) << int(Qt::Key_Tab) << int(Qt::NoModifier) << QList<int> {};
+}
+
+// Anywhere in the window, as in a browser: the keys go round the tabs, whatever has the focus.
+void TabBarTest::pageSwitchKeys()
+{
+    QFETCH(int, storedPage);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QList<int>, selected);
+    m_fixture.activate();
+    useCollection(kThreeTabs, storedPage);
+    QWidget window;
+    auto *edit = new QLineEdit(&window);
+    auto *bar = new TabBarWidget(&window);
+    bar->setGeometry(0, 40, 400, 30);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QList<int> emitted;
+    connect(bar, &TabBarWidget::tabPageSelected,
+            [&emitted](TabBarPage page) { emitted.append(page); });
+    QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(emitted, selected);
+}
+
 void TabBarTest::arrowKeys_data()
 {
-    QTest::addColumn<int>("storedPage");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QList<int>>("selected");
+    addKeyColumns();
     // The tabs: colour schemes, trend colours, products.
     const int none = Qt::NoModifier;
     QTest::newRow("right from the first")

@@ -9,7 +9,7 @@
 #include "ColorSchemerDuvalineWidget.h"
 #include "ColorSchemerWidget.h"
 #include "ColorVistralWidget.h"
-#include "DemoCollections.h"
+#include "DemoFolder.h"
 #include "DropEvents.h"
 #include "Enums.h"
 #include "InterfaceFonts.h"
@@ -170,11 +170,8 @@ void pressKeys(QWidget *widget, const QList<int> &keys)
 void GoldenImageTest::initTestCase()
 {
     m_data = std::make_unique<QTemporaryDir>();
-    QString error;
-    QVERIFY2(Builder::buildDemoFolder(m_data->path(), &error), qPrintable(error));
-    setDatabaseFolder(m_data->path());
-    DB::collectionRegistry().clear();
-    DB::ensureCollections();
+    const QString problem = Test::openDemoFolder(m_data->path());
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(DB::orderedCollectionUuids().size(), 3);
 
     // Nothing of the machine but the installed fonts shows: the Fusion style with its own

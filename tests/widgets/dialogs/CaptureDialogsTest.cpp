@@ -49,6 +49,11 @@ QVector<DB::ColorEntry> chips(int count)
     return entries;
 }
 
+int fontHeight(const QWidget &dialog)
+{
+    return QFontMetrics(dialog.font()).height();
+}
+
 QStringList itemTexts(const QComboBox *list)
 {
     QStringList texts;
@@ -80,39 +85,41 @@ void CaptureDialogsTest::nearestSwatchLayout_data()
     QTest::newRow("more than six") << 8;
 }
 
-// Three columns of 80 pixels in two rows, reading order, each swatch with two lines of text
-// under it; positions without a chip stay the reference colour.
+// The question along the top, under it three columns of 120 pixels in two rows, reading
+// order, each swatch with three lines of text under it; positions without a chip stay the
+// reference colour.
 void CaptureDialogsTest::nearestSwatchLayout()
 {
     QFETCH(int, count);
 
     SelectNearestColorDialog dialog(kReference, chips(count));
     const int f = QFontMetrics(dialog.font()).height();
-    const int lines = 2 + 2 * f;
+    const int lines = 2 + 3 * f;
     const int box = dialog.framedChipsBox()->minimumSizeHint().height();
     // The swatches keep the size they had without the lines and the check box's band.
     const int height = 200 + 2 * lines + box;
-    QCOMPARE(dialog.size(), QSize(320, height));
+    QCOMPARE(dialog.size(), QSize(440, height));
     const int h = (200 - f - 48) / 2;
+    const int top = f + 8 + 16;
     const QVector<QRect> rects = dialog.swatchRects();
     QCOMPARE(rects.size(), qMin(count, 6));
     for (int i = 0; i < rects.size(); ++i) {
-        QCOMPARE(rects.at(i), QRect(32 + (i % 3) * 88, 16 + (i / 3) * (h + lines + 8), 80, h));
+        QCOMPARE(rects.at(i), QRect(32 + (i % 3) * 128, top + (i / 3) * (h + lines + 8), 120, h));
         QCOMPARE(dialog.labelRects().at(i),
-                 QRect(rects.at(i).left(), rects.at(i).bottom() + 3, 80, 2 * f));
+                 QRect(rects.at(i).left(), rects.at(i).bottom() + 3, 120, 3 * f));
     }
-    QCOMPARE(dialog.hintLabel()->geometry(),
-             QRect(QPoint(-1, height - f - 8), QPoint(320, height)));
-    QCOMPARE(dialog.framedChipsBox()->geometry().bottom(), height - f - 8 - 1);
+    // Only the bottom line of the question's frame shows.
+    QCOMPARE(dialog.hintLabel()->geometry(), QRect(QPoint(-1, -1), QPoint(440, f + 7)));
+    QCOMPARE(dialog.framedChipsBox()->geometry().bottom(), height - 4 - 1);
     // The lowest lines stay clear of the check box.
     if (!rects.isEmpty())
         QVERIFY(dialog.labelRects().last().bottom() < dialog.framedChipsBox()->geometry().top());
 
     const QImage image = dialog.grab().toImage();
     keepShot(image, QStringLiteral("nearest-%1").arg(count));
-    QCOMPARE(image.pixelColor(4, 4), kReference);
+    QCOMPARE(image.pixelColor(4, f + 12), kReference);
     for (int i = 0; i < 6; ++i) {
-        const QPoint centre(32 + (i % 3) * 88 + 40, 16 + (i / 3) * (h + lines + 8) + h / 2);
+        const QPoint centre(32 + (i % 3) * 128 + 60, top + (i / 3) * (h + lines + 8) + h / 2);
         const QColor expected = i < count ? QColor(20 + 30 * i, 200 - 30 * i, 90) : kReference;
         QCOMPARE(image.pixelColor(centre), expected);
     }
@@ -136,6 +143,7 @@ void CaptureDialogsTest::nearestFrames()
 
 void CaptureDialogsTest::nearestClicks_data()
 {
+    // Taken from the top of the question band: the swatches begin 16 rows under it.
     QTest::addColumn<QPoint>("position");
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("buttons");
@@ -149,7 +157,7 @@ void CaptureDialogsTest::nearestClicks_data()
     QTest::newRow("right button") << QPoint(40, 30) << int(Qt::RightButton) << int(Qt::RightButton)
                                   << -1;
     QTest::newRow("left and right together") << QPoint(40, 30) << left << both << -1;
-    QTest::newRow("gap between swatches") << QPoint(115, 30) << left << left << -1;
+    QTest::newRow("gap between swatches") << QPoint(155, 30) << left << left << -1;
     QTest::newRow("empty position") << QPoint(250, 100) << left << left << -1;
 }
 
@@ -164,6 +172,7 @@ void CaptureDialogsTest::nearestClicks()
     SelectNearestColorDialog dialog(kReference, entries);
     dialog.show();
     QSignalSpy accepted(&dialog, &QDialog::accepted);
+    position.ry() += dialog.questionRect().bottom() + 1;
     press(&dialog, position, Qt::MouseButton(button), Qt::MouseButtons(buttons));
     QCOMPARE(accepted.count(), chosen < 0 ? 0 : 1);
     QCOMPARE(dialog.isVisible(), chosen < 0);
@@ -246,8 +255,8 @@ void CaptureDialogsTest::nearestTexts_data()
         << "Rammer" << QString::fromUtf8("Avvik 36.52") << QColor(Qt::black);
 }
 
-// The dialog asks its own question, names its check box, and writes each chip's code and its
-// CIEDE2000 difference to the colour under the swatch, readable on the colour.
+// The dialog asks its own question, names its check box, and writes each chip's code, its name
+// and its CIEDE2000 difference to the colour under the swatch, readable on the colour.
 void CaptureDialogsTest::nearestTexts()
 {
     QFETCH(QUuid, collection);
@@ -272,12 +281,15 @@ void CaptureDialogsTest::nearestTexts()
     }
     m_deck.reset(collection);
     QVector<DB::ColorEntry> entries = chips(2);
-    for (DB::ColorEntry &entry : entries)
-        entry.l = 50.0;
+    for (int i = 0; i < entries.size(); ++i) {
+        entries[i].l = 50.0;
+        entries[i].names = QStringList {QStringLiteral("Name %1").arg(i)};
+    }
     SelectNearestColorDialog dialog(reference, entries);
     QCOMPARE(dialog.hintLabel()->text(), hint);
     QCOMPARE(dialog.framedChipsBox()->text(), frames);
-    QCOMPARE(dialog.swatchLabel(1), (QStringList {QStringLiteral("N-1"), difference}));
+    QCOMPARE(dialog.swatchLabel(1),
+             (QStringList {QStringLiteral("N-1"), QStringLiteral("Name 1"), difference}));
 
     const QImage image = dialog.grab().toImage();
     keepShot(image, QStringLiteral("nearest-texts-%1").arg(reference.name().mid(1)));
@@ -343,7 +355,9 @@ void CaptureDialogsTest::captureSelection()
     const QRect list = dialog.chipList()->geometry();
     QCOMPARE(list.left(), 48);
     QCOMPARE(list.width(), 224);
-    QCOMPARE(dialog.okButton()->geometry().topLeft().x(), 120);
+    // OK and Cancel side by side, centred.
+    QCOMPARE(dialog.okButton()->geometry(), QRect(76, 200 - fontHeight(dialog) - 8 - 34, 80, 22));
+    QCOMPARE(dialog.cancelButton()->geometry(), dialog.okButton()->geometry().translated(88, 0));
     QCOMPARE(dialog.swatch()->geometry().top(), list.bottom() + 12);
     QCOMPARE(dialog.swatch()->geometry().bottom(), dialog.okButton()->geometry().top() - 12);
 
@@ -363,6 +377,26 @@ void CaptureDialogsTest::captureSelection()
     QCOMPARE(accepted.count(), 1);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.chosenChip().collectionId, qint64(2));
+}
+
+// A chip that the measured colour found says how far it lies; one found by name does not.
+// Cancel ends the dialog without a chip.
+void CaptureDialogsTest::captureByColourAndCancel()
+{
+    const DB::ColorEntry byName = chip(1, QStringLiteral("N1-1"), 1, Qt::red);
+    const DB::ColorEntry byColour = chip(2, QStringLiteral("N1-2"), 1, Qt::green);
+    CapsureSelectDialog dialog(QVector<CaptureMatch> {
+        {byName, false, 0.0, QString()}, {byColour, true, 1.236, QStringLiteral("x")}});
+    QCOMPARE(itemTexts(dialog.chipList()),
+             (QStringList {"N1-1", QString::fromUtf8("N1-2 \u2014 \u0394E 1.24")}));
+    QCOMPARE(dialog.cancelButton()->text(), QStringLiteral("Cancel"));
+    QVERIFY(dialog.cancelButton()->isEnabled());
+
+    dialog.show();
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+    QCOMPARE(rejected.count(), 1);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
 // Nothing to choose: the grey ground shows through the swatch and OK stays disabled.

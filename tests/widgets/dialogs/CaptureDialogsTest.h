@@ -23,6 +23,7 @@ private Q_SLOTS:
     void captureListTexts_data();
     void captureListTexts();
     void captureSelection();
+    void captureByColourAndCancel();
     void captureEmptyList();
 
 private:

@@ -209,7 +209,9 @@ void FocusStopsTest::mainWidgetMarksTabFocusOnly()
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    main->clearFocus();
+    // The window gives its first stop the focus as it opens; nothing may show a mark before.
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
     const QImage before = main->grab().toImage();
     main->setFocus(Qt::FocusReason(reason));
     QTRY_VERIFY(main->hasFocus());
@@ -261,10 +263,11 @@ void FocusStopsTest::tabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
                         backward ? Qt::ShiftModifier : Qt::NoModifier);
     }
-    QStringList expected {"collection bar", "wheel",   "moods",  "roller",
-                          "search",         "tab bar", "page",   "My Palette",
-                          "description",    "Save",    "Load",   "Select",
-                          "Cancel",         "Help",    "picker", "collection bar"};
+    // The picker as a whole is no stop: after Help the Tab key comes round to the start.
+    QStringList expected {"collection bar", "wheel",   "moods",         "roller",
+                          "search",         "tab bar", "page",          "My Palette",
+                          "description",    "Save",    "Load",          "Select",
+                          "Cancel",         "Help",    "collection bar"};
     if (backward)
         std::reverse(expected.begin(), expected.end());
     QCOMPARE(visited.join(QStringLiteral(", ")), expected.join(QStringLiteral(", ")));

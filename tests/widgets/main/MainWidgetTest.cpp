@@ -20,6 +20,7 @@
 #include "TabBarWidget.h"
 #include "TaskButton.h"
 #include "TestMain.h"
+#include "ThemeResources.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -181,6 +182,11 @@ void MainWidgetTest::layout()
     // The link labels sit at the bottom corners.
     QCOMPARE(main.mottoLabel()->geometry().left(), 12);
     QCOMPARE(main.copyrightLabel()->geometry().right(), 799 - 13);
+    // The deck has no banner: its band shows the background, with no placeholder over it.
+    const QImage background
+        = DB::systemThemeImage(QStringLiteral("image.widget.main.background"), main.size());
+    QCOMPARE(main.grab(main.bannerRect()).toImage().convertToFormat(QImage::Format_RGB32),
+             background.copy(main.bannerRect()).convertToFormat(QImage::Format_RGB32));
 }
 
 // The collection on show starts on its first page and scheme kind when none is stored.

@@ -626,6 +626,51 @@ void TabPagesTest::trendGroupFlow()
 
 // Names longer than a chip is wide are cut short, leaving a gap before the next chip's
 // names; the chips keep 4 pixels between them, and a chip's tool tip names it in full.
+void TabPagesTest::trendNameLines_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("others");
+    QTest::addColumn<QString>("widthOf"); // the lines are as wide as this text
+    QTest::addColumn<QStringList>("lines"); // a line ending in "…" only has to begin so
+
+    const QStringList roses {"Mid Rosewood Dune", "Mid Rosewood Stone", "Mid Amber Dune"};
+    QTest::newRow("fits on one line") << "Mid Rosewood Velvet" << roses << "Mid Rosewood Velvet"
+                                      << QStringList {"Mid Rosewood Velvet"};
+    QTest::newRow("the word that differs begins the second line")
+        << "Mid Rosewood Velvet" << roses << "Rosewood"
+        << QStringList {QString::fromUtf8("Mid\u2026"), "Velvet"};
+    QTest::newRow("more of the name on the second line where it fits")
+        << "Mid Rosewood Velvet" << roses << "Rosewood Velvet"
+        << QStringList {"Mid", "Rosewood Velvet"};
+    QTest::newRow("a name like no other breaks after its first word")
+        << "Deep Jade Harbour" << roses << "Jade Harbour" << QStringList {"Deep", "Jade Harbour"};
+    QTest::newRow("one word too long") << "Rosewoodvelvet" << QStringList() << "Rose"
+                                       << QStringList {QString::fromUtf8("R\u2026")};
+    QTest::newRow("the same name twice")
+        << "Mid Rose" << QStringList {"Mid Rose"} << "Rose" << QStringList {"Mid", "Rose"};
+}
+
+// Trend names that begin alike ("Mid Rosewood …") keep the word that tells them apart in view.
+void TabPagesTest::trendNameLines()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, others);
+    QFETCH(QString, widthOf);
+    QFETCH(QStringList, lines);
+    const QFontMetrics metrics(italicFont(2));
+    const QStringList shown = ColorVistralViewport::nameLines(
+        name, others, metrics, metrics.size(Qt::TextSingleLine, widthOf).width());
+    QCOMPARE(shown.size(), lines.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).endsWith(QChar(0x2026)))
+            QVERIFY2(shown.at(i).endsWith(QChar(0x2026))
+                         && shown.at(i).startsWith(lines.at(i).chopped(1)),
+                     qPrintable(shown.at(i)));
+        else
+            QCOMPARE(shown.at(i), lines.at(i));
+    }
+}
+
 void TabPagesTest::trendNamesKeepApart()
 {
     const qint64 group = m_deck->fixture.insert(kDeck, QStringLiteral("VISTRAL_GROUP"),

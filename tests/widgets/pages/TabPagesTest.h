@@ -28,6 +28,8 @@ private Q_SLOTS:
     void shortcutUsesShownCollection();
     void trendGroupFlow();
     void trendOpenStateSurvivesReload();
+    void trendNameLines_data();
+    void trendNameLines();
     void trendNamesKeepApart();
     void textureTint_data();
     void textureTint();

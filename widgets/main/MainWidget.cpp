@@ -549,6 +549,11 @@ void MainWidget::searchForPhrase(const QString &phrase)
         m_searchWidget->searchMissed();
 }
 
+void MainWidget::searchChipChosen(const DB::SearchWords::Hit &hit)
+{
+    m_navigator->goToSearchHit(hit);
+}
+
 // A colour text typed or pasted into the search strip goes where a paste into the card
 // roller goes.
 void MainWidget::searchForColor(const QColor &color)
@@ -741,6 +746,7 @@ void MainWidget::connectBrowsingWidgets()
     connect(m_searchWidget, &SearchWidget::roll, this, &MainWidget::rollCards);
     connect(m_searchWidget, &SearchWidget::searchForPhrase, this, &MainWidget::searchForPhrase);
     connect(m_searchWidget, &SearchWidget::searchForColor, this, &MainWidget::searchForColor);
+    connect(m_searchWidget, &SearchWidget::chipChosen, this, &MainWidget::searchChipChosen);
     connect(m_tabBar, &TabBarWidget::tabPageSelected, this, &MainWidget::tabPageSelected);
     connect(m_collectionSelector, &CollectionSelectWidget::capsureItemSelectedInteractively, this,
             &MainWidget::capsureItemSelectedInteractively);

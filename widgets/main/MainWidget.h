@@ -4,6 +4,7 @@
 #include "ColorEntry.h"
 #include "Enums.h"
 #include "MainWidgetLayout.h"
+#include "SearchWords.h"
 #include "TabPageSet.h"
 
 #include <QHash>
@@ -132,6 +133,8 @@ public slots:
     void rowChangedInteractively(int newRow);
     void searchForPhrase(const QString &phrase);
     void searchForColor(const QColor &color);
+    // A chip chosen from the search box's list of matches.
+    void searchChipChosen(const Corvane::DB::SearchWords::Hit &hit);
     void tabPageSelected(TabBarPage newPage);
     void schemeKindChangedInteractively(SchemeKind scheme);
     void schemeNeutralSubKindChangedInteractively(SchemeKind scheme);

@@ -210,7 +210,6 @@ void Navigator::roll(Direction direction)
 
 bool Navigator::search(const QString &phrase)
 {
-    const StateStore::WriteBatch batch(m_store);
     const QUuid current = collection();
     int pageIndex = -1;
     int rowIndex = -1;
@@ -220,10 +219,21 @@ bool Navigator::search(const QString &phrase)
     if (DB::searchPhrase(current, phrase, pageIndex, rowIndex, segment, mood, exterior)
         != DB::StatusOk)
         return false;
+    goToSearchHit({pageIndex, rowIndex, segment, mood, exterior});
+    return true;
+}
 
+void Navigator::goToSearchHit(const DB::SearchWords::Hit &hit)
+{
+    const StateStore::WriteBatch batch(m_store);
+    const QUuid current = collection();
+    const int pageIndex = hit.pageIndex;
+    const int rowIndex = hit.rowIndex;
+    const int mood = hit.mood;
+    const bool exterior = hit.exterior;
     // The filters give way where they would hide the card.
     Changes changes;
-    changes.segment = turnWheelTo(segment);
+    changes.segment = turnWheelTo(hit.segment);
     changes.filters = !exterior
         && storeChanged(&StateStore::exteriorColors, &StateStore::setExteriorColors, false);
     if (mood == MoodOffwhite || mood == MoodNeutral)
@@ -237,7 +247,6 @@ bool Navigator::search(const QString &phrase)
     changes.row
         = rowIndex > 0 && storeChanged(&StateStore::rowIndex, &StateStore::setRowIndex, rowIndex);
     emitChanges(changes);
-    return true;
 }
 
 void Navigator::selectSchemeKind(SchemeKind kind)

@@ -5,6 +5,7 @@
 #include "Enums.h"
 #include "LabEntry.h"
 #include "NearestChips.h"
+#include "SearchWords.h"
 #include "StateStore.h"
 
 #include <QObject>
@@ -70,6 +71,8 @@ public:
     // Goes to the card or chip whose code or name is `phrase`, loosening the filters that
     // would hide it; false when nothing has that code or name.
     bool search(const QString &phrase);
+    // Goes to a card or chip the search found, loosening the filters as search does.
+    void goToSearchHit(const DB::SearchWords::Hit &hit);
     void selectSchemeKind(SchemeKind kind);
     // The store keeps 7 to 9 and turns any other sub-kind into 7.
     void selectNeutralSubKind(SchemeKind kind);

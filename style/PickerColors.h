@@ -46,6 +46,14 @@ inline constexpr QColor kTabOtherText(128, 128, 128);
 // A placeholder text: the text colour at half strength, readable on the dark ground.
 inline constexpr QColor kPlaceholderWhite(255, 255, 255, 128);
 
+// The search box's list of matching chips: its dark ground and frame, the current row, the
+// codes and the names.
+inline constexpr QColor kSearchListGround(40, 40, 40);
+inline constexpr QColor kSearchListFrame(96, 96, 96);
+inline constexpr QColor kSearchListCurrent(255, 255, 255, 56);
+inline constexpr QColor kSearchListText(255, 255, 255);
+inline constexpr QColor kSearchListName(210, 210, 210);
+
 // The loupe of screen colour picking: its dark ground, the frames around it and its parts, and
 // its text.
 inline constexpr QColor kLoupeGround(36, 40, 46);

@@ -179,6 +179,13 @@ public:
     }
 
 private:
+    // A word (by number) of a chip (its place in reading order) or of a card (its page id).
+    struct WordOwner
+    {
+        quint32 word = 0;
+        bool card = false;
+        quint64 owner = 0;
+    };
     // Where a chip lies, for the hit of a form first found on it.
     struct Place
     {
@@ -350,9 +357,37 @@ private:
         if (text.isEmpty())
             return;
         for (const QString &word : searchWordsOf(text, isCode))
-            m_wordOwners.push_back({word, owner, card, false});
+            m_wordOwners.push_back({idOf(m_wordIds, word), card, owner});
         for (const QString &whole : wholeSearchFormsOf(text, isCode))
-            m_wordOwners.push_back({whole, owner, card, true});
+            m_wholeOwners.push_back({idOf(m_wholeIds, whole), card, owner});
+    }
+
+    // Each distinct word is kept once; its owners refer to it by number.
+    static quint32 idOf(QHash<QString, quint32> &ids, const QString &text)
+    {
+        if (const auto found = ids.constFind(text); found != ids.constEnd())
+            return found.value();
+        const quint32 id = quint32(ids.size());
+        ids.insert(text, id);
+        return id;
+    }
+
+    // The runs of chips of each word, by the word's number.
+    std::vector<QVector<SearchWords::Run>>
+    runsOf(const std::vector<WordOwner> &owners, size_t words,
+           const std::vector<quint32> &ordinalOfRead,
+           const QHash<qint64, SearchWords::Run> &cards) const
+    {
+        std::vector<QVector<SearchWords::Run>> runs(words);
+        for (const WordOwner &owner : owners) {
+            const SearchWords::Run run = owner.card
+                ? cards.value(qint64(owner.owner))
+                : SearchWords::Run {ordinalOfRead[owner.owner], ordinalOfRead[owner.owner] + 1,
+                                    false};
+            if (run.end != 0)
+                runs[owner.word].append(run);
+        }
+        return runs;
     }
 
     // The chips in card order; each word and whole form with its runs of chips.
@@ -380,21 +415,28 @@ private:
             else
                 card.end = ordinal + 1;
         }
-        QHash<QString, QVector<SearchWords::Run>> runs;
-        for (const WordOwner &owner : m_wordOwners) {
-            const SearchWords::Run run = owner.card
-                ? cards.value(qint64(owner.owner))
-                : SearchWords::Run {ordinalOfRead[owner.owner], ordinalOfRead[owner.owner] + 1,
-                                    false};
-            if (run.end == 0)
-                continue;
-            (owner.whole ? words.m_wholeRuns : runs)[owner.word].append(run);
+        std::vector<QVector<SearchWords::Run>> runs
+            = runsOf(m_wordOwners, size_t(m_wordIds.size()), ordinalOfRead, cards);
+        std::vector<std::pair<QString, quint32>> sorted;
+        sorted.reserve(size_t(m_wordIds.size()));
+        for (auto word = m_wordIds.cbegin(); word != m_wordIds.cend(); ++word) {
+            if (!runs[word.value()].isEmpty())
+                sorted.emplace_back(word.key(), word.value());
         }
-        words.m_searchWords = runs.keys();
-        std::sort(words.m_searchWords.begin(), words.m_searchWords.end());
-        words.m_wordRuns.reserve(words.m_searchWords.size());
-        for (const QString &word : std::as_const(words.m_searchWords))
-            words.m_wordRuns.append(runs.value(word));
+        std::sort(sorted.begin(), sorted.end());
+        words.m_searchWords.reserve(qsizetype(sorted.size()));
+        words.m_wordRuns.reserve(qsizetype(sorted.size()));
+        for (const auto &[word, id] : sorted) {
+            words.m_searchWords.append(word);
+            words.m_wordRuns.append(std::move(runs[id]));
+        }
+        std::vector<QVector<SearchWords::Run>> wholeRuns
+            = runsOf(m_wholeOwners, size_t(m_wholeIds.size()), ordinalOfRead, cards);
+        words.m_wholeRuns.reserve(m_wholeIds.size());
+        for (auto whole = m_wholeIds.cbegin(); whole != m_wholeIds.cend(); ++whole) {
+            if (!wholeRuns[whole.value()].isEmpty())
+                words.m_wholeRuns.insert(whole.key(), std::move(wholeRuns[whole.value()]));
+        }
     }
 
     static Place placeOf(sqlite3_stmt *statement)
@@ -486,16 +528,12 @@ private:
         qint64 pageId = 0;
         quint32 read = 0;
     };
-    struct WordOwner
-    {
-        QString word;
-        quint64 owner = 0;
-        bool card = false;
-        bool whole = false;
-    };
 
     std::vector<SearchChip> m_searchChips;
+    QHash<QString, quint32> m_wordIds;
+    QHash<QString, quint32> m_wholeIds;
     std::vector<WordOwner> m_wordOwners;
+    std::vector<WordOwner> m_wholeOwners;
     QSet<qint64> m_cardsRead;
     std::u16string m_forms;
     QByteArray m_texts;

@@ -113,6 +113,10 @@ const Text kTexts[] = {
      "krysset for å ta denne fargen"},
     {"search.phrase.not.found", "No colour named \"%1\"", "Ingen farge heter «%1»"},
     {"search.color.not.found", "No colour near %1", "Ingen farge i nærheten av %1"},
+    // The search box's list of matching chips.
+    {"search.list.more", "%1 more: type more to narrow the list",
+     "%1 til: skriv mer for å snevre inn listen"},
+    {"search.list.accessible.name", "Matching colours", "Farger som passer"},
     {"tab.bar.textures.caption", "Textures", "Strukturer"},
     {"tab.bar.color.vistral.caption", "Trend colours", "Trendfarger"},
     {"tab.bar.products.caption", "Products", "Produkter"},

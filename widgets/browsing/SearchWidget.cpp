@@ -9,6 +9,7 @@
 #include "RichToolTip.h"
 #include "RollButton.h"
 #include "SearchQueries.h"
+#include "SearchWidgetDropDown.h"
 #include "SearchWords.h"
 #include "StateStore.h"
 #include "ThemeResources.h"
@@ -47,6 +48,14 @@ const QString kPhraseMissKey = QStringLiteral("search.phrase.not.found");
 const QString kPhraseMissText = QStringLiteral("No colour named \"%1\"");
 const QString kColorMissKey = QStringLiteral("search.color.not.found");
 const QString kColorMissText = QStringLiteral("No colour near %1");
+const QString kListMoreKey = QStringLiteral("search.list.more");
+const QString kListMoreText = QStringLiteral("%1 more: type more to narrow the list");
+const QString kListNameKey = QStringLiteral("search.list.accessible.name");
+const QString kListNameText = QStringLiteral("Matching colours");
+// The most chips the list holds; Up and Down step through all of them.
+constexpr int kListedMatches = 500;
+// The list's left edge lies under the edit's.
+constexpr int kListGap = 2;
 // A sample with an accent above and a descender below: the height a line of text needs.
 const QString kTallSample = QStringLiteral("\u00C3\u0081g");
 
@@ -75,14 +84,29 @@ SearchWidget::SearchWidget(QWidget *parent) : QWidget(parent)
             &SearchWidget::rollBackwardButtonClicked);
     connect(m_lineEdit, &QLineEdit::returnPressed, this, &SearchWidget::searchPhraseReturnPressed);
     connect(m_lineEdit, &QLineEdit::textChanged, this, &SearchWidget::clearMiss);
+    // An inline completion selects the completed tail after the text changed.
+    connect(m_lineEdit, &QLineEdit::textChanged, this, &SearchWidget::updateDropDown);
+    connect(m_lineEdit, &QLineEdit::selectionChanged, this, &SearchWidget::updateDropDown);
+
+    m_dropDown = new SearchWidgetDropDown(this);
+    connect(m_dropDown, &SearchWidgetDropDown::rowChosen, this, &SearchWidget::chooseRow);
 
     connect(m_wordsWatcher, &QFutureWatcherBase::finished, this, [this] {
-        if (const std::shared_ptr<const DB::SearchWords> words = m_wordsWatcher->result())
-            setCompletionWords(words->completionWords());
+        m_words = m_wordsWatcher->result();
+        if (m_words)
+            setCompletionWords(m_words->completionWords());
+        m_listedPhrase.clear();
+        updateDropDown();
     });
     reload(StateStore().uuidOfLastUsedCollection());
     // The words of the other collections are gathered ahead, so that a switch finds them.
     DB::SearchWords::prepareAhead(DB::orderedCollectionUuids());
+}
+
+SearchWidget::~SearchWidget()
+{
+    // The list may live on the window, which outlives this widget.
+    delete m_dropDown;
 }
 
 QSize SearchWidget::sizeHint() const
@@ -111,6 +135,10 @@ void SearchWidget::reload(const QUuid &collection)
     // the completer follows when they are ready. A new future replaces the watched one, so
     // the words of a collection switched away from never arrive; the watcher goes with this
     // widget, so nothing arrives after it.
+    m_words.reset();
+    hideDropDown();
+    m_dropDown->setMoreText(DB::localeString(collection, kListMoreKey, kListMoreText));
+    m_dropDown->setAccessibleName(DB::localeString(collection, kListNameKey, kListNameText));
     m_wordsWatcher->setFuture(DB::SearchWords::prepare(collection));
     layoutChildren();
 }
@@ -211,8 +239,15 @@ bool SearchWidget::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusOut:
         if (m_lineEdit->text().isEmpty())
             m_lineEdit->setFont(italicFont(kFontStep));
+        hideDropDown();
         break;
     case QEvent::KeyPress:
+        if (dropDownKey(static_cast<QKeyEvent *>(event))) {
+            event->accept();
+            return true;
+        }
+        // Escape closes the list first (above), then empties the edit; only from the strip
+        // does it reach the window.
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
             m_lineEdit->clear();
             event->accept();
@@ -258,6 +293,7 @@ void SearchWidget::searchPhraseReturnPressed()
 {
     const QString phrase = m_lineEdit->text().trimmed();
     const QUuid collection = StateStore().uuidOfLastUsedCollection();
+    hideDropDown();
     clearMiss();
     m_missReported = false;
     QColor color;
@@ -304,6 +340,129 @@ void SearchWidget::clearMiss()
     m_lineEdit->setToolTip(QString());
     QToolTip::hideText();
     update();
+}
+
+QString SearchWidget::typedPhrase() const
+{
+    const QString text = m_lineEdit->text();
+    if (m_lineEdit->hasSelectedText() && m_lineEdit->selectionEnd() == text.size())
+        return text.left(m_lineEdit->selectionStart());
+    return text;
+}
+
+SearchWidgetDropDown *SearchWidget::dropDown() const
+{
+    return m_dropDown;
+}
+
+bool SearchWidget::isDropDownShown() const
+{
+    return m_dropDown && m_dropDown->isVisible();
+}
+
+void SearchWidget::updateDropDown()
+{
+    const QString phrase = typedPhrase().trimmed();
+    if (phrase == m_listedPhrase && (phrase.isEmpty() || isDropDownShown()))
+        return;
+    m_listedPhrase = phrase;
+    QColor color;
+    // A colour text goes its own way on Return.
+    if (!m_words || phrase.isEmpty() || !m_lineEdit->hasFocus() || parseColorText(phrase, color)) {
+        hideDropDown();
+        return;
+    }
+    int total = 0;
+    const QVector<DB::SearchWords::Match> matches
+        = m_words->matches(phrase, kListedMatches, &total);
+    if (matches.isEmpty()) {
+        hideDropDown();
+        return;
+    }
+    m_dropDown->setMatches(matches, total);
+    showDropDown();
+}
+
+// On the window when the strip stands in one, so that the list lies over the window's other
+// children and moves with it: under the edit, or above the strip when the window has more
+// room there (the strip stands at the bottom of the picker).
+void SearchWidget::showDropDown()
+{
+    QWidget *host = window();
+    const int left = m_lineEdit->x() - kListGap;
+    if (host == this) {
+        if (m_dropDown->parentWidget() || !m_dropDown->isWindow()) {
+            m_dropDown->setParent(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+            m_dropDown->setFocusPolicy(Qt::NoFocus);
+        }
+        m_dropDown->move(mapToGlobal(QPoint(left, height())));
+    } else {
+        if (m_dropDown->parentWidget() != host) {
+            m_dropDown->setParent(host);
+            m_dropDown->setFocusPolicy(Qt::NoFocus);
+        }
+        const QPoint top = mapTo(host, QPoint(left, 0));
+        const int roomBelow = host->height() - top.y() - height();
+        const int roomAbove = top.y();
+        m_dropDown->fitHeight(QWIDGETSIZE_MAX);
+        const bool below = roomBelow >= m_dropDown->sizeHint().height() || roomBelow >= roomAbove;
+        m_dropDown->fitHeight(below ? roomBelow : roomAbove);
+        m_dropDown->move(below ? QPoint(top.x(), top.y() + height())
+                               : QPoint(top.x(), top.y() - m_dropDown->sizeHint().height()));
+    }
+    m_dropDown->resize(m_dropDown->sizeHint());
+    m_dropDown->raise();
+    m_dropDown->show();
+}
+
+void SearchWidget::hideDropDown()
+{
+    if (m_dropDown)
+        m_dropDown->hide();
+}
+
+bool SearchWidget::dropDownKey(QKeyEvent *event)
+{
+    if (!isDropDownShown())
+        return false;
+    const int page = std::max(1, m_dropDown->rowsShown());
+    switch (event->key()) {
+    case Qt::Key_Down:
+        m_dropDown->step(1);
+        return true;
+    case Qt::Key_Up:
+        m_dropDown->step(-1);
+        return true;
+    case Qt::Key_PageDown:
+        m_dropDown->step(page);
+        return true;
+    case Qt::Key_PageUp:
+        m_dropDown->step(-page);
+        return true;
+    case Qt::Key_Escape:
+        hideDropDown();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_dropDown->currentRow() < 0)
+            return false;
+        chooseRow(m_dropDown->currentRow());
+        return true;
+    default:
+        return false;
+    }
+}
+
+// As a search that found its chip: the edit empties and the strip keeps the focus.
+void SearchWidget::chooseRow(int row)
+{
+    if (row < 0 || row >= m_dropDown->matches().size())
+        return;
+    const DB::SearchWords::Hit hit = m_dropDown->matches().at(row).hit;
+    hideDropDown();
+    clearMiss();
+    finishSearch(false, QString());
+    emit chipChosen(hit);
 }
 
 } // namespace Corvane

@@ -555,6 +555,11 @@ void MainWidget::searchForPhrase(const QString &phrase)
         m_searchWidget->searchMissed();
 }
 
+void MainWidget::searchChipChosen(const DB::SearchWords::Hit &hit)
+{
+    m_navigator->goToSearchHit(hit);
+}
+
 // A colour text typed or pasted into the search strip lands where a paste onto the cards
 // lands; a miss only when the collection has no chip near it at all.
 void MainWidget::searchForColor(const QColor &color, const QStringList &codes)
@@ -781,6 +786,7 @@ void MainWidget::connectBrowsingWidgets()
     connect(m_searchWidget, &SearchWidget::roll, this, &MainWidget::rollCards);
     connect(m_searchWidget, &SearchWidget::searchForPhrase, this, &MainWidget::searchForPhrase);
     connect(m_searchWidget, &SearchWidget::searchForColor, this, &MainWidget::searchForColor);
+    connect(m_searchWidget, &SearchWidget::chipChosen, this, &MainWidget::searchChipChosen);
     connect(m_tabBar, &TabBarWidget::tabPageSelected, this, &MainWidget::tabPageSelected);
     connect(m_collectionSelector, &CollectionSelectWidget::capsureItemSelectedInteractively, this,
             &MainWidget::capturedChipChosen);

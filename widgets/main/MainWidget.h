@@ -5,6 +5,7 @@
 #include "ColorEntry.h"
 #include "Enums.h"
 #include "MainWidgetLayout.h"
+#include "SearchWords.h"
 #include "TabPageSet.h"
 
 #include <QHash>
@@ -145,6 +146,8 @@ public slots:
     void searchForColor(const QColor &color, const QStringList &codes);
     // A colour pasted or dropped onto the cards.
     void colorArrivedInteractively(const QColor &color, const QStringList &codes);
+    // A chip chosen from the search box's list of matches.
+    void searchChipChosen(const Corvane::DB::SearchWords::Hit &hit);
     void tabPageSelected(TabBarPage newPage);
     void schemeKindChangedInteractively(SchemeKind scheme);
     void schemeNeutralSubKindChangedInteractively(SchemeKind scheme);

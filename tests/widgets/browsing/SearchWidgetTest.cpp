@@ -4,6 +4,7 @@
 #include "RollButton.h"
 #include "SearchQueries.h"
 #include "SearchWidget.h"
+#include "SearchWidgetDropDown.h"
 #include "TestMain.h"
 
 #include <QApplication>
@@ -31,6 +32,57 @@ bool withoutCompletion(QLineEdit *edit)
     edit->setCompleter(nullptr);
     return true;
 }
+
+// Types `text` into the edit key by key, as a keyboard sends it.
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    for (const QChar character : text) {
+        QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
+}
+
+QStringList listedCodes(const SearchWidget &search)
+{
+    QStringList codes;
+    for (const DB::SearchWords::Match &match : search.dropDown()->matches())
+        codes.append(match.code);
+    return codes;
+}
+
+// A window with the search strip, shown and with the focus in the edit, its words ready and
+// its completer taken away (so that no completion extends what a test types).
+struct SearchWindow
+{
+    QWidget window;
+    SearchWidget *search = new SearchWidget(&window);
+
+    bool open()
+    {
+        window.resize(420, 320);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window) || !withoutCompletion(search->lineEdit()))
+            return false;
+        search->lineEdit()->setFocus();
+        return search->lineEdit()->hasFocus();
+    }
+};
+
+// Counts the Escape keys that reach a widget.
+class EscapeCounter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            ++count;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -115,7 +167,9 @@ void SearchWidgetTest::escapeClears()
     QSignalSpy spy(search, &SearchWidget::searchForPhrase);
     QLineEdit *edit = search->lineEdit();
     edit->setFocus();
-    edit->setText(QStringLiteral("N2"));
+    // A text that matches no chip opens no list, which Escape would close first.
+    edit->setText(QStringLiteral("Q9"));
+    QVERIFY(!search->isDropDownShown());
     QTest::keyClick(edit, Qt::Key_Escape);
     QVERIFY(edit->text().isEmpty());
     QVERIFY(!edit->hasFocus());
@@ -279,6 +333,144 @@ void SearchWidgetTest::missIsMarked()
     QVERIFY(search->missNote().isEmpty());
     QVERIFY(edit->toolTip().isEmpty());
     QCOMPARE(search->grab().toImage().pixelColor(framePoint), frame);
+}
+
+void SearchWidgetTest::dropDownFollowsTyping_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("codes");
+    QTest::newRow("a letter") << "N2" << QStringList {"N2-1", "N2-2", "N2-3", "N2-4"};
+    QTest::newRow("the start of a code, lower case")
+        << "n3-" << QStringList {"N3-1", "N3-2", "N3-3"};
+    QTest::newRow("a whole code first") << "N1-1" << QStringList {"N1-1"};
+    QTest::newRow("the part after the mark") << "N4 2" << QStringList {"N4-2"};
+    QTest::newRow("no chip") << "N9" << QStringList {};
+    QTest::newRow("a colour text goes its own way") << "#4050AA" << QStringList {};
+}
+
+// The list shows the chips the typed text matches, best first, while the text matches any.
+void SearchWidgetTest::dropDownFollowsTyping()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, codes);
+    m_deck.reset();
+    SearchWindow shown;
+    QVERIFY(shown.open());
+    typeInto(shown.search->lineEdit(), typed);
+    QCOMPARE(shown.search->isDropDownShown(), !codes.isEmpty());
+    if (!codes.isEmpty())
+        QCOMPARE(listedCodes(*shown.search), codes);
+    shown.search->lineEdit()->clear();
+    QVERIFY(!shown.search->isDropDownShown());
+}
+
+// Down and Up step through the list (up from the first row back to the typed text), Return
+// chooses the current chip: the strip hands its card and row on and empties the edit.
+void SearchWidgetTest::dropDownKeys()
+{
+    m_deck.reset();
+    SearchWindow shown;
+    QVERIFY(shown.open());
+    SearchWidget *search = shown.search;
+    QLineEdit *edit = search->lineEdit();
+    QSignalSpy chosen(search, &SearchWidget::chipChosen);
+    QSignalSpy phrases(search, &SearchWidget::searchForPhrase);
+    typeInto(edit, QStringLiteral("N2"));
+    QVERIFY(search->isDropDownShown());
+    SearchWidgetDropDown *list = search->dropDown();
+    QCOMPARE(list->currentRow(), -1);
+    const QList<std::pair<Qt::Key, int>> steps {
+        {Qt::Key_Down, 0}, {Qt::Key_Down, 1},     {Qt::Key_Up, 0},   {Qt::Key_Up, -1},
+        {Qt::Key_Down, 0}, {Qt::Key_PageDown, 3}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2}};
+    for (const auto &[key, row] : steps) {
+        QTest::keyClick(edit, key);
+        QCOMPARE(list->currentRow(), row);
+        QCOMPARE(edit->text(), QStringLiteral("N2"));
+    }
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(chosen.count(), 1);
+    const auto hit = chosen.first().first().value<DB::SearchWords::Hit>();
+    QCOMPARE(hit.pageIndex, 2);
+    QCOMPARE(hit.rowIndex, 3);
+    QCOMPARE(hit.segment, 2);
+    QCOMPARE(phrases.count(), 0);
+    QVERIFY(edit->text().isEmpty());
+    QVERIFY(!search->isDropDownShown());
+    QVERIFY(search->hasFocus());
+
+    // A click on a row chooses it as well.
+    edit->setFocus();
+    typeInto(edit, QStringLiteral("N3"));
+    QVERIFY(search->isDropDownShown());
+    QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, list->rowRect(2).center());
+    QCOMPARE(chosen.count(), 2);
+    QCOMPARE(chosen.last().first().value<DB::SearchWords::Hit>().rowIndex, 3);
+    QVERIFY(!search->isDropDownShown());
+}
+
+// Escape closes the list first and keeps the text; the next empties the edit; only then does
+// an Escape reach the window, which cancels the pick.
+void SearchWidgetTest::escapeClosesTheInnermostFirst()
+{
+    m_deck.reset();
+    SearchWindow shown;
+    QVERIFY(shown.open());
+    EscapeCounter window;
+    shown.window.installEventFilter(&window);
+    SearchWidget *search = shown.search;
+    QLineEdit *edit = search->lineEdit();
+    typeInto(edit, QStringLiteral("N1"));
+    QVERIFY(search->isDropDownShown());
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QVERIFY(!search->isDropDownShown());
+    QCOMPARE(edit->text(), QStringLiteral("N1"));
+    QVERIFY(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QVERIFY(edit->text().isEmpty());
+    QVERIFY(search->hasFocus());
+    QCOMPARE(window.count, 0);
+    QTest::keyClick(search, Qt::Key_Escape);
+    QCOMPARE(window.count, 1);
+}
+
+// Each row shows the chip's swatch, its code and its name; the list lies under the edit, over
+// the window's other children.
+void SearchWidgetTest::dropDownShowsTheChips()
+{
+    m_deck.reset();
+    SearchWindow shown;
+    QVERIFY(shown.open());
+    SearchWidget *search = shown.search;
+    typeInto(search->lineEdit(), QStringLiteral("N2"));
+    SearchWidgetDropDown *list = search->dropDown();
+    QCOMPARE(list->parentWidget(), &shown.window);
+    QCOMPARE(list->y(), search->geometry().bottom() + 1);
+    QCOMPARE(list->rowsShown(), 4);
+    QTest::keyClick(search->lineEdit(), Qt::Key_Down);
+    const QImage image = list->grab().toImage();
+    if (!qEnvironmentVariableIsEmpty("TESSARY_SHOTS"))
+        image.save(qEnvironmentVariable("TESSARY_SHOTS") + QStringLiteral("/search-list.png"));
+    for (int row = 0; row < 4; ++row) {
+        const QRect line = list->rowRect(row);
+        // The swatch: a few pixels in from the row's left edge, in the middle of the row.
+        const QPoint inSwatch(line.left() + 14, line.center().y());
+        QCOMPARE(QColor(image.pixel(inSwatch * image.devicePixelRatio())),
+                 Corvane::Test::WidgetDeck::deckColor(2, row + 1));
+    }
+    // The current row stands out from the others.
+    const QPoint first(list->rowRect(0).right() - 4, list->rowRect(0).center().y());
+    const QPoint second(list->rowRect(1).right() - 4, list->rowRect(1).center().y());
+    QVERIFY(image.pixel(first * image.devicePixelRatio())
+            != image.pixel(second * image.devicePixelRatio()));
+
+    // A strip at the bottom of the window, as in the picker, opens the list above it.
+    search->lineEdit()->clear();
+    search->move(0, shown.window.height() - search->height());
+    search->lineEdit()->setFocus();
+    typeInto(search->lineEdit(), QStringLiteral("N2"));
+    QVERIFY(search->isDropDownShown());
+    QCOMPARE(list->geometry().bottom(), search->y() - 1);
+    QCOMPARE(list->rowsShown(), 4);
 }
 
 void SearchWidgetTest::rollButtons()

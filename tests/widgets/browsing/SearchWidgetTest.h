@@ -22,6 +22,11 @@ private Q_SLOTS:
     void colorTextSearchesColor();
     void missIsMarked_data();
     void missIsMarked();
+    void dropDownFollowsTyping_data();
+    void dropDownFollowsTyping();
+    void dropDownKeys();
+    void escapeClosesTheInnermostFirst();
+    void dropDownShowsTheChips();
     void rollButtons();
     void rollButtonRepeats();
     void layout();

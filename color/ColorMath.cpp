@@ -291,6 +291,17 @@ DB::LabEntry labFromColor(const QColor &color)
     return labFromXyz(x, y, z, d65WhitePoint());
 }
 
+double relativeLuminance(const QColor &color)
+{
+    return 0.2126 * linearFromSrgb(color.redF()) + 0.7152 * linearFromSrgb(color.greenF())
+        + 0.0722 * linearFromSrgb(color.blueF());
+}
+
+double relativeLuminance(const DB::LabEntry &lab)
+{
+    return kWhiteY * inverseLabCurve((lab.l + 16.0) / 116.0);
+}
+
 WhitePoint d65WhitePoint()
 {
     return {kWhiteX, kWhiteY, kWhiteZ};

@@ -32,6 +32,12 @@ void xyzFromLab(const DB::LabEntry &lab, const WhitePoint &white, double xyz[3])
 // sRGB (D65) to CIELAB; only l, a and b of the result are meaningful.
 DB::LabEntry labFromColor(const QColor &color);
 
+// The relative luminance Y (white = 1) of an sRGB colour, as WCAG defines it, with the sRGB
+// transfer curve of labFromColor (threshold 0.04045).
+double relativeLuminance(const QColor &color);
+// The relative luminance Y (white = 1) of a CIELAB value relative to D65.
+double relativeLuminance(const DB::LabEntry &lab);
+
 // The CIEDE2000 colour difference with kL = kC = kH = 1; symmetric and never negative.
 double deltaE2000(const DB::LabEntry &first, const DB::LabEntry &second);
 

@@ -449,6 +449,9 @@ QString colorTooltipText(const QUuid &collection, qint64 rowId, bool html)
         lines.append(entry.code());
     if (rowName)
         lines += nonEmptyNames(entry.names, rowNameDisplayOrder(collection));
+    // The colour as "#RRGGBB", always: the form in which it is typed, pasted and compared.
+    if (entry.color().isValid())
+        lines.append(entry.color().name(QColor::HexRgb).toUpper());
     if (auxiliaryInfo) {
         for (const QString &extra : nonEmptyNames(entry.extras, rowExtraDisplayOrder(collection)))
             lines.append(html ? kTooltipItalic.arg(extra) : extra);

@@ -46,8 +46,9 @@ QVector<qint64> rowNameDisplayOrder(const QUuid &collection);
 QVector<qint64> rowExtraDisplayOrder(const QUuid &collection);
 
 // The tooltip of a chip as the collection's "color.tooltip.show.*" settings and display
-// orders compose it: one line per item, joined by "<br/>" inside a div in HTML mode, else by
-// line feeds. Empty when the chip is not found.
+// orders compose it, with the chip's "#RRGGBB" after its names whatever the settings say
+// (every chip tool tip of the picker is this text): one line per item, joined by "<br/>" inside a
+// div in HTML mode, else by line feeds. Empty when the chip is not found.
 QString colorTooltipText(const QUuid &collection, qint64 rowId, bool html);
 
 // The label of a chip of `collection`: "code - name" with the first name of that

@@ -349,8 +349,9 @@ void CollectionSettingsTest::ownDisplayOrders()
         QCOMPARE(rowExtraDisplayOrder(kDeckA), QVector<qint64> {0});
         QCOMPARE(rowNameDisplayOrder(kDeckB), QVector<qint64> {0});
         QVERIFY(rowExtraDisplayOrder(kDeckB).isEmpty());
-        QCOMPARE(colorTooltipText(kDeckA, rowA, false), QStringLiteral("Meer\nOcean\nmatt"));
-        QCOMPARE(colorTooltipText(kDeckB, rowB, false), QStringLiteral("Ocean"));
+        QCOMPARE(colorTooltipText(kDeckA, rowA, false),
+                 QStringLiteral("Meer\nOcean\n#0000FF\nmatt"));
+        QCOMPARE(colorTooltipText(kDeckB, rowB, false), QStringLiteral("Ocean\n#0000FF"));
     }
     QVERIFY(rowNameDisplayOrder(QUuid()).isEmpty());
     QVERIFY(rowNameDisplayOrder(kUnknownDeck).isEmpty());
@@ -368,15 +369,16 @@ void CollectionSettingsTest::tooltipText_data()
                            "color.tooltip.show.row.auxiliary.info", "color.tooltip.show.page.index",
                            "color.tooltip.show.row.row.index"};
     QTest::newRow("every item")
-        << all << true << "Deck A\nCard name\nSW-1\nMeer\nOcean\nmatt\n3\n2"
+        << all << true << "Deck A\nCard name\nSW-1\nMeer\nOcean\n#0000FF\nmatt\n3\n2"
         << "<div style=\"margin:2px;\">Deck A<br/>Card name<br/>SW-1<br/>Meer<br/>Ocean<br/>"
-           "<span style=\"font-style:italic;\">matt</span><br/>3<br/>2</div>";
+           "#0000FF<br/><span style=\"font-style:italic;\">matt</span><br/>3<br/>2</div>";
     QTest::newRow("code and names")
         << QStringList {"color.tooltip.show.color.code", "color.tooltip.show.row.name"} << true
-        << "SW-1\nMeer\nOcean"
-        << "<div style=\"margin:2px;\">SW-1<br/>Meer<br/>Ocean</div>";
-    QTest::newRow("every flag off") << QStringList() << true << ""
-                                    << "<div style=\"margin:2px;\"></div>";
+        << "SW-1\nMeer\nOcean\n#0000FF"
+        << "<div style=\"margin:2px;\">SW-1<br/>Meer<br/>Ocean<br/>#0000FF</div>";
+    // The colour shows whatever the settings say.
+    QTest::newRow("every flag off") << QStringList() << true << "#0000FF"
+                                    << "<div style=\"margin:2px;\">#0000FF</div>";
     QTest::newRow("unknown row") << all << false << ""
                                  << "";
 }

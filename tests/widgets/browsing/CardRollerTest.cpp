@@ -261,6 +261,9 @@ void CardRollerTest::toolTips()
     moveTo(roller.chipRects(CardRollerWidget::RightCard).at(1).center());
     QTRY_VERIFY(QToolTip::isVisible());
     QVERIFY2(QToolTip::text().contains(QLatin1String("N3-2")), qPrintable(QToolTip::text()));
+    // The chip's colour as "#RRGGBB" as well.
+    const QString hex = WidgetDeck::deckColor(3, 2).name(QColor::HexRgb).toUpper();
+    QVERIFY2(QToolTip::text().contains(hex), qPrintable(QToolTip::text()));
     // Between the cards there is no chip: the tip goes away.
     moveTo(QPoint(roller.cardRect(CardRollerWidget::LeftCard).right() + 3, 100));
     QTRY_VERIFY(!QToolTip::isVisible());

@@ -116,6 +116,12 @@ const Text kTexts[] = {
      "«%1» kan ikke åpnes: filen mangler, er skrivebeskyttet eller i bruk."},
     {"mypalette.load.error.notapalette", "“%1” is not a palette file.",
      "«%1» er ikke en palettfil."},
+    // The note when Insert finds My Palette full.
+    {"mypalette.full.note",
+     "My Palette is full: erase a colour first, or replace one by dropping onto it or with "
+     "Shift+Insert.",
+     "Min palett er full: slett en farge først, eller erstatt en ved å slippe en farge på den "
+     "eller med Shift+Insert."},
     {"harmonizer.palette.scheme.harmonic", "Harmonic", "Harmonisk"},
     {"harmonizer.palette.scheme.contrast", "Contrast", "Kontrast"},
     {"harmonizer.palette.scheme.wide.contrast", "Wide contrast", "Bred kontrast"},

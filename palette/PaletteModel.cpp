@@ -2,6 +2,7 @@
 
 #include "CardQueries.h"
 #include "CollectionSettings.h"
+#include "PaletteDescription.h"
 #include "PaletteReader.h"
 #include "PaletteWriter.h"
 #include "StatusCodes.h"
@@ -52,7 +53,7 @@ bool PaletteModel::hasChip(const QPoint &cell) const
 
 bool PaletteModel::isEmpty() const
 {
-    for (const Cell &cell : m_cells) {
+    for (const CellContents &cell : m_cells) {
         if (cell.item.rowId > 0)
             return false;
     }
@@ -62,6 +63,13 @@ bool PaletteModel::isEmpty() const
 QString PaletteModel::labelCode(const QString &label)
 {
     return DB::chipLabelCode(label);
+}
+
+QString PaletteModel::labelName(const QString &label)
+{
+    static const QString separator = QStringLiteral(" - ");
+    const int at = label.indexOf(separator);
+    return at < 0 ? QString() : label.mid(at + separator.size());
 }
 
 void PaletteModel::restoreFromStore()
@@ -75,18 +83,22 @@ void PaletteModel::restoreFromStore()
     }
 }
 
-void PaletteModel::loadCell(int index)
+PaletteModel::CellContents PaletteModel::storedCell(const StateStore &store, const QPoint &cell)
 {
-    const DB::ItemIndex item = m_store.myPaletteEntry(cellAt(index));
+    CellContents contents;
+    const DB::ItemIndex item = store.myPaletteEntry(cell);
     DB::ColorEntry entry;
     if (item.rowId > 0 && DB::loadRowById(item.collection, item.rowId, entry) == DB::StatusOk) {
-        Cell &target = m_cells[index];
-        target.item = item;
-        target.color = QColor(entry.red, entry.green, entry.blue);
-        target.label = DB::chipLabel(item.collection, entry);
-    } else {
-        m_cells[index] = Cell();
+        contents.item = item;
+        contents.color = QColor(entry.red, entry.green, entry.blue);
+        contents.label = DB::chipLabel(item.collection, entry);
     }
+    return contents;
+}
+
+void PaletteModel::loadCell(int index)
+{
+    m_cells[index] = storedCell(m_store, cellAt(index));
 }
 
 PaletteModel::Contents PaletteModel::contents() const
@@ -114,7 +126,7 @@ void PaletteModel::setCell(const QPoint &cell, const QUuid &collection, const DB
 {
     if (!isCell(cell))
         return;
-    Cell &target = m_cells[indexOf(cell)];
+    CellContents &target = m_cells[indexOf(cell)];
     target.item = DB::ItemIndex(collection, entry);
     target.color = QColor(entry.red, entry.green, entry.blue);
     target.label = DB::chipLabel(collection, entry);
@@ -123,7 +135,7 @@ void PaletteModel::setCell(const QPoint &cell, const QUuid &collection, const DB
 
 void PaletteModel::emptyCell(const QPoint &cell)
 {
-    m_cells[indexOf(cell)] = Cell();
+    m_cells[indexOf(cell)] = CellContents();
     m_store.setMyPaletteEntry(cell, DB::ItemIndex());
 }
 
@@ -154,19 +166,50 @@ void PaletteModel::dropChip(const QPoint &cell, const QUuid &collection,
         setCell(selected, collection, entry);
 }
 
-bool PaletteModel::insertChip(const QUuid &collection, const DB::ColorEntry &entry)
+bool PaletteModel::insertChip(const QUuid &collection, const DB::ColorEntry &entry,
+                              ChipPlacement placement)
 {
-    if (!m_selection.isEmpty()) {
-        dropChip(m_selection.constFirst(), collection, entry);
+    if (placement == ReplaceSelectedCells && !m_selection.isEmpty()) {
+        for (const QPoint &selected : std::as_const(m_selection))
+            setCell(selected, collection, entry);
         return true;
     }
+    const QPoint cell = firstEmptyCell();
+    if (!isCell(cell))
+        return false;
+    setCell(cell, collection, entry);
+    return true;
+}
+
+// A chip whose collection is not installed shows an empty cell but keeps its key for when the
+// collection returns: Insert takes such a cell only when no other is free.
+QPoint PaletteModel::firstEmptyCell() const
+{
+    QPoint hidden(-1, -1);
     for (int index = 0; index < cellCount; ++index) {
-        if (!hasChip(cellAt(index))) {
-            setCell(cellAt(index), collection, entry);
-            return true;
-        }
+        const QPoint cell = cellAt(index);
+        if (hasChip(cell))
+            continue;
+        if (m_store.myPaletteEntry(cell).rowId <= 0)
+            return cell;
+        if (!isCell(hidden))
+            hidden = cell;
     }
-    return false;
+    return hidden;
+}
+
+bool PaletteModel::moveChip(const QPoint &from, const QPoint &to)
+{
+    if (!isCell(from) || !isCell(to) || from == to || !hasChip(from))
+        return false;
+    // The stored entries swap, so that a chip that does not load now moves along unharmed.
+    const DB::ItemIndex moved = m_store.myPaletteEntry(from);
+    const DB::ItemIndex displaced = m_store.myPaletteEntry(to);
+    m_store.setMyPaletteEntry(to, moved);
+    m_store.setMyPaletteEntry(from, displaced);
+    loadCell(indexOf(from));
+    loadCell(indexOf(to));
+    return true;
 }
 
 void PaletteModel::eraseSelected()
@@ -264,7 +307,7 @@ PaletteModel::LoadResult PaletteModel::load(const PaletteFileContents &contents,
         return NotAPalette;
     }
     clearPalette(true, true);
-    setDescription(contents.description);
+    setDescription(boundedPaletteDescription(contents.description));
     for (const PaletteFileChip &chip : contents.chips) {
         if (chip.accepted)
             setCell(QPoint(chip.column, chip.row), chip.collection, chip.entry);

@@ -48,6 +48,20 @@ public:
         bool operator!=(const Contents &other) const { return !(*this == other); }
     };
 
+    // What one cell shows: its chip, with colour and label, or nothing (row id -1).
+    struct CellContents
+    {
+        DB::ItemIndex item;
+        QColor color = Qt::transparent;
+        QString label;
+
+        bool hasChip() const { return item.rowId > 0; }
+    };
+
+    // The cell as `store` holds it now: its stored chip when that loads, else an empty cell.
+    // The one reading rule for the model and for views that read the store at every paint.
+    static CellContents storedCell(const StateStore &store, const QPoint &cell);
+
     // A model on the user's store, or on the given one.
     explicit PaletteModel(const StateStore &store = StateStore());
 
@@ -66,8 +80,10 @@ public:
     qint64 rowIdAt(const QPoint &cell) const;
     bool hasChip(const QPoint &cell) const;
     bool isEmpty() const;
-    // The code at the start of a cell's name (DB::chipLabelCode).
+    // The code at the start of a cell's name (DB::chipLabelCode), and the chip's name after it
+    // (empty when the label is the code alone).
     static QString labelCode(const QString &label);
+    static QString labelName(const QString &label);
 
     // Reads the cells, the selection and the description from the store. A cell whose stored
     // chip does not parse or no longer loads is empty in memory; its key stays for when it
@@ -87,9 +103,20 @@ public:
     void clearPalette(bool chips, bool description);
     // A dropped chip fills every selected cell when `cell` is selected, else `cell` alone.
     void dropChip(const QPoint &cell, const QUuid &collection, const DB::ColorEntry &entry);
-    // Puts a chip in without a target cell: into every selected cell, or into the first
-    // empty cell in reading order when none is selected. False when it found no cell.
-    bool insertChip(const QUuid &collection, const DB::ColorEntry &entry);
+    // Puts a chip in without a target cell (Insert, Ctrl+Return, Shift+Insert).
+    // AddToFirstEmptyCell fills the first empty cell in reading order, whatever is selected,
+    // and replaces nothing: false when the palette is full. ReplaceSelectedCells fills every
+    // selected cell, replacing their chips; without a selection it adds as Insert does.
+    bool insertChip(const QUuid &collection, const DB::ColorEntry &entry,
+                    ChipPlacement placement = AddToFirstEmptyCell);
+    // The cell Insert fills: the first cell in reading order that stores no chip; failing
+    // that, the first whose stored chip does not load (it shows empty); (-1,-1) when full.
+    QPoint firstEmptyCell() const;
+    bool isFull() const { return !isCell(firstEmptyCell()); }
+    // Moves the chip of `from` to `to`; a chip stored in `to` goes to `from` (the two swap).
+    // The selection stays with its cells. False when nothing moved: `from` shows no chip,
+    // the cells are the same, or one is outside the palette.
+    bool moveChip(const QPoint &from, const QPoint &to);
     // Empties every selected cell; the selection stays.
     void eraseSelected();
 
@@ -124,13 +151,6 @@ public:
     int fillEmptyCells(const PaletteFileContents &contents);
 
 private:
-    struct Cell
-    {
-        DB::ItemIndex item;
-        QColor color = Qt::transparent;
-        QString label;
-    };
-
     static int indexOf(const QPoint &cell) { return cell.y() * columns + cell.x(); }
     // Reads cell `index` from the store; empty when its chip does not load.
     void loadCell(int index);
@@ -138,7 +158,7 @@ private:
     void setSelected(const QPoint &cell, bool selected);
 
     StateStore m_store;
-    std::array<Cell, cellCount> m_cells;
+    std::array<CellContents, cellCount> m_cells;
     QList<QPoint> m_selection;
     QString m_description;
 };

@@ -13,11 +13,14 @@ inline constexpr QColor kChipFrame(64, 64, 64);
 inline constexpr QColor kChipShadowOuter(64, 64, 64, 24);
 inline constexpr QColor kChipShadowInner(64, 64, 64, 48);
 
-// My Palette's full view, on its lighter ground: the chips' outline and the grid's frame.
+// My Palette's full view, on its lighter ground: the chips' outline and frame.
 inline constexpr QColor kGridFrame(176, 176, 176);
 inline constexpr QColor kGridShadowOuter(176, 176, 176, 24);
 inline constexpr QColor kGridShadowInner(176, 176, 176, 64);
 inline constexpr QColor kGridFrameLine(176, 176, 176, 192);
+// The full view's codes, names and description: dark on a light ground, light on a dark one.
+inline constexpr QColor kFullViewTextOnLight(32, 32, 32);
+inline constexpr QColor kFullViewTextOnDark(236, 236, 236);
 
 // The textures page's frame around a tile: a faint line outside, the frame, a light line inside.
 inline constexpr QColor kTextureFrame(96, 96, 96);

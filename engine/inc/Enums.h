@@ -42,6 +42,10 @@ enum PaletteFileFormat { XmlPalette = 0, PlainText = 1 };
 
 enum DragSource { CardRoller = 1, ColorSchemer = 2, MyPalette = 3, ColorVistral = 4 };
 
+// Where a chip given to My Palette without a target cell goes: Insert adds it to the first
+// empty cell, Shift+Insert puts it into the selected cells in place of what they hold.
+enum ChipPlacement { AddToFirstEmptyCell = 0, ReplaceSelectedCells = 1 };
+
 enum CardType { CardTypeUnrecognised = 0, CardTypeNormal = 1, CardTypeDuvalin = 2 };
 
 } // namespace Corvane

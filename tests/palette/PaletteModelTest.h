@@ -15,6 +15,11 @@ private Q_SLOTS:
     void labelsFollowEachChipsCollection();
     void selectionIsStored();
     void dropFillsTheSelection();
-    void insertFillsTheSelectionOrTheFirstEmptyCell();
+    void insertPlacesTheChip_data();
+    void insertPlacesTheChip();
+    void moveChip_data();
+    void moveChip();
+    void loadedDescriptionIsBounded_data();
+    void loadedDescriptionIsBounded();
     void eraseAndClear();
 };

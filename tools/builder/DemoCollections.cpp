@@ -188,6 +188,12 @@ const Text kTexts[] = {
      "legge de importerte fargene i de tomme rutene?"},
     {"mypalette.import.replace", "Replace", "Erstatt"},
     {"mypalette.import.fill", "Fill empty cells", "Fyll tomme ruter"},
+    // The note when Insert finds My Palette full.
+    {"mypalette.full.note",
+     "My Palette is full: erase a colour first, or replace one by dropping onto it or with "
+     "Shift+Insert.",
+     "Min palett er full: slett en farge først, eller erstatt en ved å slippe en farge på den "
+     "eller med Shift+Insert."},
     {"harmonizer.palette.scheme.harmonic", "Harmonic", "Harmonisk"},
     {"harmonizer.palette.scheme.contrast", "Contrast", "Kontrast"},
     {"harmonizer.palette.scheme.wide.contrast", "Wide contrast", "Bred kontrast"},

@@ -337,12 +337,13 @@ void CardRollerWidget::pressChip(int card, int row)
         emit rowChangedInteractively(rowIndex);
 }
 
-bool CardRollerWidget::insertShownChip(int row)
+bool CardRollerWidget::insertShownChip(int row, ChipPlacement placement)
 {
     const std::vector<DB::ColorEntry> &rows = m_shownPages.at(MiddleCard).rows;
     if (row < 0 || row >= int(rows.size()) || chipHidden(MiddleCard, row))
         return false;
-    emit insertChipInteractively(StateStore().uuidOfLastUsedCollection(), rows.at(size_t(row)));
+    emit insertChipInteractively(StateStore().uuidOfLastUsedCollection(), rows.at(size_t(row)),
+                                 placement);
     return true;
 }
 
@@ -398,18 +399,19 @@ bool CardRollerWidget::event(QEvent *event)
 
 void CardRollerWidget::keyPressEvent(QKeyEvent *event)
 {
+    // Before the paste keys, which take Shift+Insert too on some desktops.
+    if (const std::optional<ChipPlacement> placement = chipInsertKey(*event)) {
+        DB::ColorEntry chip;
+        if (currentUnmaskedChip(chip))
+            emit insertChipInteractively(StateStore().uuidOfLastUsedCollection(), chip, *placement);
+        return;
+    }
     if (event->matches(QKeySequence::Copy)) {
         copyCurrentChip();
         return;
     }
     if (event->matches(QKeySequence::Paste)) {
         pasteColor();
-        return;
-    }
-    if (isInsertChipKey(*event)) {
-        DB::ColorEntry chip;
-        if (currentUnmaskedChip(chip))
-            emit insertChipInteractively(StateStore().uuidOfLastUsedCollection(), chip);
         return;
     }
     if (heldModifiers(*event) != Qt::NoModifier) {

@@ -61,7 +61,7 @@ public:
     void pressChip(int card, int row);
     // What Insert does, for the chip at `row` of the current card: reports it for My Palette
     // unless it hides; false when it does.
-    bool insertShownChip(int row);
+    bool insertShownChip(int row, ChipPlacement placement = AddToFirstEmptyCell);
 
     // The chips of `rowCount` rows stacked in a card rectangle: one pixel between chips,
     // the last chip taking the remainder. A card without rows has no chips.
@@ -78,8 +78,10 @@ signals:
     // A colour text pasted (Ctrl+V) or dropped onto the cards, with the code of its label;
     // where it lands is the receiver's rule.
     void colorArrivedInteractively(const QColor &color, const QStringList &codes);
-    // Insert or Ctrl+Return: the current chip is to go into My Palette.
-    void insertChipInteractively(const QUuid &collection, const DB::ColorEntry &chip);
+    // Insert or Ctrl+Return (add), Shift+Insert (onto the selected cells): the current chip
+    // is to go into My Palette.
+    void insertChipInteractively(const QUuid &collection, const DB::ColorEntry &chip,
+                                 Corvane::ChipPlacement placement);
 
 protected:
     bool event(QEvent *event) override;

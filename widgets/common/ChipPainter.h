@@ -31,8 +31,8 @@ enum class SwatchEdge {
 // the dark outline, which runs on the last pixels of `outer`.
 void paintChipFrame(QPainter &painter, const QRect &outer);
 
-// The frame around My Palette's full view: wider and lighter than a chip's, antialiased; its
-// outline runs one pixel right of and below `grid`, where the cells' outlines end.
+// The frame around a chip of My Palette's full view: wider and lighter than a card's chip's,
+// antialiased; its outline runs one pixel right of and below `grid`.
 void paintGridFrame(QPainter &painter, const QRect &grid);
 
 // Fills `rect` with `color`, lays `overlay` over it scaled to the rectangle when there is one,

@@ -59,9 +59,9 @@ int arrowKeyStep(const QKeyEvent &event)
     }
 }
 
-QKeySequence paletteRedoKeys()
+QList<QKeySequence> paletteRedoKeys()
 {
-    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
 }
 
 void setTabOrderAlong(const QList<QWidget *> &widgets)

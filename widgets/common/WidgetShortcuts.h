@@ -28,7 +28,7 @@ int arrowKeyStep(const QKeyEvent &event);
 // passed over.
 void setTabOrderAlong(const QList<QWidget *> &widgets);
 
-// The keys that redo a change of My Palette: Ctrl+Shift+Z.
-QKeySequence paletteRedoKeys();
+// The keys that redo a change of My Palette: Ctrl+Shift+Z, and Ctrl+Y as on other systems.
+QList<QKeySequence> paletteRedoKeys();
 
 } // namespace Corvane

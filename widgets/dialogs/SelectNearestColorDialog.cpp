@@ -226,10 +226,11 @@ void SelectNearestColorDialog::choose(int index)
 }
 
 // The dialog stays open: the chip goes into My Palette, the choice is still to make.
-void SelectNearestColorDialog::insertIntoPalette(int index)
+void SelectNearestColorDialog::insertIntoPalette(int index, ChipPlacement placement)
 {
     if (index >= 0 && index < m_swatches.size())
-        emit insertChipInteractively(StateStore().uuidOfLastUsedCollection(), m_chips.at(index));
+        emit insertChipInteractively(StateStore().uuidOfLastUsedCollection(), m_chips.at(index),
+                                     placement);
 }
 
 void SelectNearestColorDialog::keyPressEvent(QKeyEvent *event)
@@ -239,8 +240,8 @@ void SelectNearestColorDialog::keyPressEvent(QKeyEvent *event)
     const bool arrow
         = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
     const bool confirm = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-    if (isInsertChipKey(*event)) {
-        insertIntoPalette(m_keyboardSwatch);
+    if (const std::optional<ChipPlacement> placement = chipInsertKey(*event)) {
+        insertIntoPalette(m_keyboardSwatch, *placement);
         return;
     }
     if (plain && arrow && !m_swatches.isEmpty())

@@ -3,6 +3,7 @@
 #include "ChipLocator.h"
 #include "ChipStrip.h"
 #include "ColorEntry.h"
+#include "Enums.h"
 
 #include <QColor>
 #include <QDialog>
@@ -53,11 +54,13 @@ public:
     // What a click on swatch `index` does: accepts the dialog with its chip.
     void choose(int index);
     // What Insert does on swatch `index`: its chip is to go into My Palette.
-    void insertIntoPalette(int index);
+    void insertIntoPalette(int index, ChipPlacement placement = AddToFirstEmptyCell);
 
 signals:
-    // Insert or Ctrl+Return on the framed swatch: its chip is to go into My Palette.
-    void insertChipInteractively(const QUuid &collection, const DB::ColorEntry &chip);
+    // Insert or Ctrl+Return (add), Shift+Insert (onto the selected cells) on the framed
+    // swatch: its chip is to go into My Palette.
+    void insertChipInteractively(const QUuid &collection, const DB::ColorEntry &chip,
+                                 Corvane::ChipPlacement placement);
 
 private slots:
     void framedChipsStateChanged(bool checked);

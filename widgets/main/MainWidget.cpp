@@ -665,6 +665,8 @@ void MainWidget::createMyPalette()
     m_myPaletteFull = new MyPaletteFullWidget(this);
     m_myPaletteFull->hide();
     m_myPaletteFull->setUndoStack(m_myPalette->undoStack());
+    // Undo and redo work anywhere in the picker, not only in My Palette.
+    m_myPalette->setUndoScope(this);
 
     m_paletteFiles = new PaletteFileActions(this, m_myPalette->model());
     connect(m_taskButtons.value(SaveButtonId), &QAbstractButton::clicked, this,

@@ -16,6 +16,7 @@
 #include "MyPaletteTableAccessible.h"
 #include "NearestChips.h"
 #include "PaletteChangeCommand.h"
+#include "PaletteDescription.h"
 #include "PaletteFileDialogs.h"
 #include "PickerColors.h"
 #include "RectCorners.h"
@@ -26,6 +27,7 @@
 #include "ThemeResources.h"
 #include "WidgetShortcuts.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
@@ -81,15 +83,12 @@ const QString kYesKey = QStringLiteral("common.yes.button");
 const QString kYesEnglish = QStringLiteral("Yes");
 const QString kNoKey = QStringLiteral("common.no.button");
 const QString kNoEnglish = QStringLiteral("No");
-
-// Only chips from the card roller and the schemers are taken.
-bool acceptedSource(const QMimeData *mime)
-{
-    if (!hasChipPayload(mime))
-        return false;
-    const int source = payloadSource(mime);
-    return source == CardRoller || source == ColorSchemer;
-}
+const QString kFullNoteKey = QStringLiteral("mypalette.full.note");
+const QString kFullNoteEnglish
+    = QStringLiteral("My Palette is full: erase a colour first, or replace one by dropping onto it "
+                     "or with Shift+Insert.");
+// Long enough to read the note; it goes earlier when the pointer leaves the cells.
+constexpr int kFullNoteMilliseconds = 6000;
 
 // The step of an arrow key without modifiers, as a move between cells; null for other keys.
 QPoint arrowCellStep(const QKeyEvent &event)
@@ -145,6 +144,7 @@ MyPaletteWidget::MyPaletteWidget(QWidget *parent) : QWidget(parent)
     m_descriptionEdit = new QLineEdit(this);
     m_descriptionEdit->setFrame(false);
     m_descriptionEdit->setTextMargins(0, 0, 0, 0);
+    m_descriptionEdit->setMaxLength(maxPaletteDescriptionLength);
     QPalette editPalette = m_descriptionEdit->palette();
     editPalette.setBrush(QPalette::All, QPalette::PlaceholderText, QBrush(kPlaceholderWhite));
     m_descriptionEdit->setPalette(editPalette);
@@ -201,16 +201,29 @@ ImageButton *MyPaletteWidget::createButton(const QImage &image)
     return button;
 }
 
-// The shortcuts work while the palette or its description edit has the focus; the edit
-// keeps its own undo, copy and Delete keys.
+// The shortcuts work while the palette or its description edit has the focus, undo and redo
+// wherever the undo scope has it; a text field keeps its own undo, copy and Delete keys.
 void MyPaletteWidget::createShortcuts()
 {
-    addWidgetShortcut(this, QKeySequence::Undo, [this] { m_undoStack->undo(); });
-    addWidgetShortcut(this, paletteRedoKeys(), [this] { m_undoStack->redo(); });
+    m_undoScope = this;
+    m_undoAction = addWidgetShortcut(this, QKeySequence::Undo, [this] { m_undoStack->undo(); });
+    m_redoAction = addWidgetShortcut(this, QKeySequence(), [this] { m_undoStack->redo(); });
+    m_redoAction->setShortcuts(paletteRedoKeys());
     // Erases exactly when the erase button would.
     addWidgetShortcut(this, QKeySequence::Delete, [this] { m_eraseButton->click(); });
     addWidgetShortcut(this, QKeySequence::Copy, [this] { copySelection(); });
     addWidgetShortcut(this, QKeySequence::Paste, [this] { pasteChip(); });
+}
+
+void MyPaletteWidget::setUndoScope(QWidget *scope)
+{
+    if (!scope || scope == m_undoScope)
+        return;
+    for (QAction *action : {m_undoAction, m_redoAction}) {
+        m_undoScope->removeAction(action);
+        scope->addAction(action);
+    }
+    m_undoScope = scope;
 }
 
 void MyPaletteWidget::changeUndoably(bool withDescription, const std::function<void()> &change)
@@ -560,7 +573,8 @@ void MyPaletteWidget::mouseMoveEvent(QMouseEvent *event)
         QToolTip::hideText();
 }
 
-// The chip stays in its cell; the drag carries a reference to it.
+// The drag carries a reference to the chip; dropped elsewhere, the chip stays in its cell,
+// dropped on another cell of this palette it moves there.
 void MyPaletteWidget::startDragFrom(const QPoint &cell)
 {
     if (!m_model.hasChip(cell))
@@ -569,7 +583,20 @@ void MyPaletteWidget::startDragFrom(const QPoint &cell)
     DB::ColorEntry entry;
     if (DB::loadRowById(item.collection, item.rowId, entry) != DB::StatusOk)
         return;
+    m_dragOrigin = cell;
     startChipDrag(this, MyPalette, item.collection, entry);
+    m_dragOrigin = kNoCell;
+}
+
+// A chip of My Palette is taken only from this palette's own drag, which is running while the
+// drag origin is set.
+bool MyPaletteWidget::acceptsDrag(const QMimeData *mime) const
+{
+    if (!hasChipPayload(mime))
+        return false;
+    const int source = payloadSource(mime);
+    return source == CardRoller || source == ColorSchemer
+        || (source == MyPalette && PaletteModel::isCell(m_dragOrigin));
 }
 
 void MyPaletteWidget::showChipTooltip(const QPoint &point)
@@ -586,7 +613,7 @@ void MyPaletteWidget::showChipTooltip(const QPoint &point)
 
 void MyPaletteWidget::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (acceptedSource(event->mimeData()))
+    if (acceptsDrag(event->mimeData()))
         event->acceptProposedAction();
 }
 
@@ -594,7 +621,7 @@ void MyPaletteWidget::dragMoveEvent(QDragMoveEvent *event)
 {
     event->setDropAction(Qt::IgnoreAction);
     event->ignore();
-    if (!acceptedSource(event->mimeData()))
+    if (!acceptsDrag(event->mimeData()))
         return;
     const QPoint oldCell = m_dropCell;
     m_dropCell = kNoCell;
@@ -621,7 +648,13 @@ void MyPaletteWidget::dropEvent(QDropEvent *event)
 {
     if (!PaletteModel::isCell(m_dropCell))
         return;
-    if (hasChipPayload(event->mimeData())) {
+    if (PaletteModel::isCell(m_dragOrigin) && payloadSource(event->mimeData()) == MyPalette) {
+        event->acceptProposedAction();
+        bool moved = false;
+        changeUndoably(false, [&] { moved = m_model.moveChip(m_dragOrigin, m_dropCell); });
+        if (moved)
+            emit myPaletteChanged();
+    } else if (hasChipPayload(event->mimeData())) {
         event->acceptProposedAction();
         QUuid collection;
         DB::ColorEntry entry;
@@ -635,12 +668,15 @@ void MyPaletteWidget::dropEvent(QDropEvent *event)
     update();
 }
 
-void MyPaletteWidget::insertChip(const QUuid &collection, const DB::ColorEntry &entry)
+void MyPaletteWidget::insertChip(const QUuid &collection, const DB::ColorEntry &entry,
+                                 ChipPlacement placement)
 {
     bool inserted = false;
-    changeUndoably(false, [&] { inserted = m_model.insertChip(collection, entry); });
-    if (!inserted)
+    changeUndoably(false, [&] { inserted = m_model.insertChip(collection, entry, placement); });
+    if (!inserted) {
+        showFullNote();
         return;
+    }
     updateButtons();
     update();
     emit myPaletteChanged();
@@ -652,6 +688,18 @@ void MyPaletteWidget::fillEmptyCells(const PaletteFileContents &contents)
     updateButtons();
     update();
     emit myPaletteChanged();
+}
+
+QString MyPaletteWidget::fullNote() const
+{
+    return shownText(kFullNoteKey, kFullNoteEnglish);
+}
+
+// A tool tip over the cells: it asks for nothing and goes by itself.
+void MyPaletteWidget::showFullNote()
+{
+    QToolTip::showText(mapToGlobal(m_gridBounds.center()), fullNote(), this, m_gridBounds,
+                       kFullNoteMilliseconds);
 }
 
 void MyPaletteWidget::zoomClicked()
@@ -685,7 +733,8 @@ void MyPaletteWidget::clearClicked()
             DB::systemThemeImage(kQuestionIconKey, kQuestionIconPlaceholder)
                 .scaled(kQuestionIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
         m_clearQuestion->setWindowModality(Qt::WindowModal);
-        m_clearQuestion->setDefaultButton(QMessageBox::Yes);
+        // Removing every colour is not what Return should do by mistake.
+        m_clearQuestion->setDefaultButton(QMessageBox::No);
         m_clearQuestion->setEscapeButton(QMessageBox::No);
         connect(m_clearQuestion, &QDialog::finished, this,
                 &MyPaletteWidget::clearPaletteQuestionFinished);
@@ -719,13 +768,17 @@ void MyPaletteWidget::clearPaletteQuestionFinished(int button)
 
 void MyPaletteWidget::paletteDescriptionEditFinished()
 {
-    m_model.setDescription(m_descriptionEdit->text());
+    takeDescriptionFromEdit();
 }
 
 // A description that arrives while the edit is unfocused shows in the normal font, the
 // placeholder of an empty one in italics.
 void MyPaletteWidget::showDescription()
 {
+    // The edit shows a stored description whole, however long, so that it never writes back a
+    // cut one; only what is typed is held to the limit.
+    const int length = int(m_model.description().size());
+    m_descriptionEdit->setMaxLength(std::max(maxPaletteDescriptionLength, length));
     if (m_descriptionEdit->text() != m_model.description())
         m_descriptionEdit->setText(m_model.description());
     const bool placeholder = m_descriptionEdit->text().isEmpty() && !m_descriptionEdit->hasFocus();

@@ -15,7 +15,9 @@
 #include <functional>
 #include <tuple>
 
+class QAction;
 class QLineEdit;
+class QMimeData;
 class QMessageBox;
 class QUndoStack;
 
@@ -26,10 +28,12 @@ class ImageButton;
 // My Palette: 4 × 6 cells into which chips are dropped from the card roller and the
 // schemers. Cells are selected by clicks (Control adds and removes); a chip dropped on a
 // selected cell fills the whole selection. Every change goes through the palette model,
-// which writes it to the state store at once. Drops, pastes, erases, clears and loads can be
-// undone (Ctrl+Z) and redone (Ctrl+Shift+Z); Delete erases the selected cells and Ctrl+C
-// copies them as text. From the keyboard, the arrow keys move the current cell, Space selects
-// it (Ctrl+Space adds or removes it) and Ctrl+V pastes a copied colour into it as a chip.
+// which writes it to the state store at once. A chip dragged from one cell to another moves
+// there (onto a chip, the two swap). Drops, moves, inserts, pastes, erases, clears and loads
+// can be undone (Ctrl+Z) and redone (Ctrl+Shift+Z, Ctrl+Y) wherever the undo scope has the
+// focus; Delete erases the selected cells and Ctrl+C copies them as text. From the keyboard,
+// the arrow keys move the current cell, Space selects it (Ctrl+Space adds or removes it) and
+// Ctrl+V pastes a copied colour into it as a chip.
 class MyPaletteWidget : public QWidget, public ChipLocator
 {
     Q_OBJECT
@@ -70,6 +74,11 @@ public:
     QMessageBox *clearQuestion() const { return m_clearQuestion; }
     // The undo steps of the palette's changes; the full view undoes through it too.
     QUndoStack *undoStack() const { return m_undoStack; }
+    // Where the undo and redo keys work: while `scope` or one of its children has the focus.
+    // My Palette itself until the main widget makes it the whole picker.
+    void setUndoScope(QWidget *scope);
+    // The short note that says My Palette is full, as a chip that found no cell shows it.
+    QString fullNote() const;
     // The selected cells that hold a chip, in reading order, one "#RRGGBB<TAB>label" a line.
     QString selectionText() const;
     // What a click on `cell` without modifiers does: it becomes the current cell, selected alone.
@@ -84,9 +93,11 @@ public slots:
     void selectedCollectionChanged(const QUuid &collectionId);
     void savePaletteTo(Corvane::PaletteFileFormat fileFormat, const QString &path);
     void loadPaletteFrom(Corvane::PaletteFileFormat expectedFileFormat, const QString &path);
-    // A chip put in from the keyboard: into the selected cells, else the first empty cell;
-    // one undo step, like a drop.
-    void insertChip(const QUuid &collection, const DB::ColorEntry &entry);
+    // A chip put in from the keyboard (PaletteModel::insertChip): Insert adds it to the first
+    // empty cell, Shift+Insert replaces the selected cells; one undo step, like a drop. A full
+    // palette takes nothing and says so in a note over the cells.
+    void insertChip(const QUuid &collection, const DB::ColorEntry &entry,
+                    Corvane::ChipPlacement placement = Corvane::AddToFirstEmptyCell);
     // The accepted chips of `contents` go into the empty cells in reading order until the
     // palette is full; one undo step.
     void fillEmptyCells(const Corvane::PaletteFileContents &contents);
@@ -145,8 +156,11 @@ private:
     void layoutButtons();
     void layoutDescriptionEdit();
     void layoutCells();
-    // Drags the chip of `cell`, when it holds one.
+    // Drags the chip of `cell`, when it holds one; a drop on another cell moves it there.
     void startDragFrom(const QPoint &cell);
+    // Chips come from the card roller and the schemers, and from this palette's own drag.
+    bool acceptsDrag(const QMimeData *mime) const;
+    void showFullNote();
     void showChipTooltip(const QPoint &point);
     // The highlight around a selected or drop cell.
     QRect cellHighlightRect(const QPoint &cell) const;
@@ -177,6 +191,11 @@ private:
     QLineEdit *m_descriptionEdit = nullptr;
     QMessageBox *m_clearQuestion = nullptr;
     QUndoStack *m_undoStack = nullptr;
+    QAction *m_undoAction = nullptr;
+    QAction *m_redoAction = nullptr;
+    QWidget *m_undoScope = nullptr;
+    // The cell whose chip this palette is dragging, (-1,-1) when none.
+    QPoint m_dragOrigin {-1, -1};
     // Each cell's chip and selection as assistive technology was last told them.
     std::array<std::tuple<QUuid, qint64, bool>, PaletteModel::cellCount> m_spokenCells {};
 };

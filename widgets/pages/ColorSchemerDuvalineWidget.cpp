@@ -151,8 +151,8 @@ void ColorSchemerDuvalineWidget::drawNote(QPainter &painter, const QUuid &collec
 // My Palette.
 void ColorSchemerDuvalineWidget::keyPressEvent(QKeyEvent *event)
 {
-    if (isInsertChipKey(*event)) {
-        insertChip(m_keyboardChip);
+    if (const std::optional<ChipPlacement> placement = chipInsertKey(*event)) {
+        insertChip(m_keyboardChip, *placement);
         return;
     }
     const int next = arrowKeyStep(*event) != 0
@@ -167,10 +167,11 @@ void ColorSchemerDuvalineWidget::keyPressEvent(QKeyEvent *event)
     AccessiblePaintedWidget::notifyFocus(this, next);
 }
 
-void ColorSchemerDuvalineWidget::insertChip(int column)
+void ColorSchemerDuvalineWidget::insertChip(int column, ChipPlacement placement)
 {
     if (column >= 0 && column < m_chips.size())
-        emit insertChipInteractively(m_chips.at(column).collection, m_entries.at(size_t(column)));
+        emit insertChipInteractively(m_chips.at(column).collection, m_entries.at(size_t(column)),
+                                     placement);
 }
 
 void ColorSchemerDuvalineWidget::mousePressEvent(QMouseEvent *event)

@@ -3,6 +3,7 @@
 #include "ChipLocator.h"
 #include "ChipStrip.h"
 #include "ColorEntry.h"
+#include "Enums.h"
 
 #include <QPoint>
 #include <QRect>
@@ -43,11 +44,13 @@ public:
     // The column of the chip the arrow keys went to; -1 before the first arrow key.
     int keyboardChip() const { return m_keyboardChip; }
     // What Insert does for the chip of `column`: asks for it in My Palette.
-    void insertChip(int column);
+    void insertChip(int column, ChipPlacement placement = AddToFirstEmptyCell);
 
 signals:
-    // Insert or Ctrl+Return: the chip the arrow keys went to is to go into My Palette.
-    void insertChipInteractively(const QUuid &collection, const DB::ColorEntry &chip);
+    // Insert or Ctrl+Return (add), Shift+Insert (onto the selected cells): the chip the arrow
+    // keys went to is to go into My Palette.
+    void insertChipInteractively(const QUuid &collection, const DB::ColorEntry &chip,
+                                 Corvane::ChipPlacement placement);
 
 public slots:
     void selectedCollectionChanged(const QUuid &collectionId);

@@ -448,8 +448,8 @@ void ColorSchemerWidget::notifyChipsChanged(int kind, int neutralSubKind)
 // My Palette.
 void ColorSchemerWidget::keyPressEvent(QKeyEvent *event)
 {
-    if (isInsertChipKey(*event)) {
-        insertChip(m_keyboardChip);
+    if (const std::optional<ChipPlacement> placement = chipInsertKey(*event)) {
+        insertChip(m_keyboardChip, *placement);
         return;
     }
     const int next = arrowKeyStep(*event) != 0
@@ -465,14 +465,14 @@ void ColorSchemerWidget::keyPressEvent(QKeyEvent *event)
     AccessiblePaintedWidget::notifyFocus(this, int(m_schemeKinds.size()) + next);
 }
 
-void ColorSchemerWidget::insertChip(int index)
+void ColorSchemerWidget::insertChip(int index, ChipPlacement placement)
 {
     if (index < 0 || index >= chips().size())
         return;
     const StripChip &chip = chips().at(index);
     DB::ColorEntry entry;
     if (DB::loadRowById(chip.collection, chip.rowId, entry) == DB::StatusOk)
-        emit insertChipInteractively(chip.collection, entry);
+        emit insertChipInteractively(chip.collection, entry, placement);
 }
 
 void ColorSchemerWidget::drawButtons(QPainter &painter, int selectedKind, int neutralSubKind) const

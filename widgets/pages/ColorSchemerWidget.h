@@ -75,13 +75,15 @@ public:
     // when the neutral kind is already chosen.
     void chooseKind(int kind);
     // What Insert does for chip `index`: asks for it in My Palette.
-    void insertChip(int index);
+    void insertChip(int index, ChipPlacement placement = AddToFirstEmptyCell);
 
 signals:
     void schemeKindChangedInteractively(SchemeKind scheme);
     void schemeNeutralSubKindChangedInteractively(SchemeKind scheme);
-    // Insert or Ctrl+Return: the chip the arrow keys went to is to go into My Palette.
-    void insertChipInteractively(const QUuid &collection, const DB::ColorEntry &chip);
+    // Insert or Ctrl+Return (add), Shift+Insert (onto the selected cells): the chip the arrow
+    // keys went to is to go into My Palette.
+    void insertChipInteractively(const QUuid &collection, const DB::ColorEntry &chip,
+                                 Corvane::ChipPlacement placement);
 
 public slots:
     void selectedCollectionChanged(const QUuid &collectionId);

@@ -67,8 +67,8 @@ bool ColorVistralWidget::event(QEvent *event)
 // Without chips to go to, the arrow keys scroll as in any scroll area.
 void ColorVistralWidget::keyPressEvent(QKeyEvent *event)
 {
-    if (isInsertChipKey(*event)) {
-        insertChipOf(m_content->keyboardEntry());
+    if (const std::optional<ChipPlacement> placement = chipInsertKey(*event)) {
+        insertChipOf(m_content->keyboardEntry(), *placement);
         return;
     }
     if (arrowKeyStep(*event) != 0 && m_content->moveKeyboardChip(event->key())) {
@@ -81,14 +81,14 @@ void ColorVistralWidget::keyPressEvent(QKeyEvent *event)
 }
 
 // A trend colour names the chip it stands for; one without such a chip gives none.
-void ColorVistralWidget::insertChipOf(const DB::ColorVistralEntry *entry)
+void ColorVistralWidget::insertChipOf(const DB::ColorVistralEntry *entry, ChipPlacement placement)
 {
     if (!entry)
         return;
     const QUuid collection = StateStore().uuidOfLastUsedCollection();
     DB::ColorEntry chip;
     if (entry->rowId > 0 && DB::loadRowById(collection, entry->rowId, chip) == DB::StatusOk)
-        emit insertChipInteractively(collection, chip);
+        emit insertChipInteractively(collection, chip, placement);
 }
 
 void ColorVistralWidget::resizeEvent(QResizeEvent *event)

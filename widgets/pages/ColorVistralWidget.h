@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ChipLocator.h"
+#include "Enums.h"
+
 #include <QScrollArea>
 #include <QUuid>
 
@@ -31,13 +33,17 @@ public:
     // Sets the background and lays the content out; run whenever the page is shown.
     void updateLayout();
     // What Insert does for a trend colour: asks for the chip it stands for in My Palette.
-    void insertChipOf(const DB::ColorVistralEntry *entry);
+    void insertChipOf(const DB::ColorVistralEntry *entry,
+                      ChipPlacement placement = AddToFirstEmptyCell);
 
 public slots:
     void selectedCollectionChanged(const QUuid &collectionId);
 
 signals:
-    void insertChipInteractively(const QUuid &collection, const DB::ColorEntry &chip);
+    // Insert or Ctrl+Return (add), Shift+Insert (onto the selected cells): the chip of the
+    // marked trend colour is to go into My Palette.
+    void insertChipInteractively(const QUuid &collection, const DB::ColorEntry &chip,
+                                 Corvane::ChipPlacement placement);
 
 protected:
     bool event(QEvent *event) override;

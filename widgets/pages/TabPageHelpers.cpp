@@ -78,13 +78,17 @@ void setBackgroundBehind(QWidget *target)
     target->setPalette(palette);
 }
 
-bool isInsertChipKey(const QKeyEvent &event)
+std::optional<ChipPlacement> chipInsertKey(const QKeyEvent &event)
 {
     const Qt::KeyboardModifiers held = heldModifiers(event);
-    if (event.key() == Qt::Key_Insert)
-        return held == Qt::NoModifier;
-    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
-        && held == Qt::ControlModifier;
+    if (event.key() == Qt::Key_Insert && held == Qt::NoModifier)
+        return AddToFirstEmptyCell;
+    if (event.key() == Qt::Key_Insert && held == Qt::ShiftModifier)
+        return ReplaceSelectedCells;
+    if ((event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        && held == Qt::ControlModifier)
+        return AddToFirstEmptyCell;
+    return std::nullopt;
 }
 
 int chipAfterArrowKey(const std::vector<QRect> &chips, int current, int key)

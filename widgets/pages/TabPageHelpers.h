@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -40,8 +41,10 @@ void setBackgroundBehind(QWidget *target);
 // background (the page does).
 void setUpScrollingPage(QScrollArea *page, QWidget *content);
 
-// Insert, or Ctrl+Return: the keys that put the current chip of a page into My Palette.
-bool isInsertChipKey(const QKeyEvent &event);
+// The keys that put the current chip of a page into My Palette and where they put it: Insert
+// or Ctrl+Return add it to the first empty cell, Shift+Insert puts it into the selected cells.
+// None for any other key.
+std::optional<ChipPlacement> chipInsertKey(const QKeyEvent &event);
 
 // The chip an arrow key moves to among `chips` (rectangles in reading order, lines from top
 // to bottom): Left and Right the one before and after, Up and Down the one of the line above

@@ -412,26 +412,32 @@ void GoldenImageTest::myPalette()
 void GoldenImageTest::myPaletteFull_data()
 {
     QTest::addColumn<int>("gray");
+    QTest::addColumn<int>("ratio");
 
-    QTest::newRow("my-palette-full") << 176;
-    QTest::newRow("my-palette-full-dark") << 40;
+    QTest::newRow("my-palette-full") << 176 << 1;
+    QTest::newRow("my-palette-full-dark") << 40 << 1;
+    // Twice the pixels, as with QT_SCALE_FACTOR=2: the codes, names and description stay sharp.
+    QTest::newRow("my-palette-full-2x") << 176 << 2;
 }
 
-// The full view of a palette with chips and empty cells, on a light and a dark ground.
+// The full view of a palette with chips, their codes and names, and empty cells, under its
+// description, on a light and a dark ground.
 void GoldenImageTest::myPaletteFull()
 {
     QFETCH(int, gray);
+    QFETCH(int, ratio);
     const StateStore store;
     for (int i = 0; i < 15; ++i)
         store.setMyPaletteEntry(
             QPoint(i % 6, i / 6 + i % 2),
             DB::ItemIndex(demo(Classic), chipAt(Classic, 60 + 7 * i, 1 + i % 7)));
     store.setMyPaletteFullBackgroundColor(gray);
+    store.setMyPaletteDescription(QStringLiteral("Kitchen and hall: north light, warm greys"));
 
     QWidget window;
     auto *view = new MyPaletteFullWidget(&window);
     host(window, view, kFullViewSize);
-    compareWithGolden(window, QString::fromLatin1(QTest::currentDataTag()));
+    compareWithGolden(window, QString::fromLatin1(QTest::currentDataTag()), ratio);
 }
 
 // Chips of two collections, listed with their collections' names.

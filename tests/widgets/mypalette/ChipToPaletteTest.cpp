@@ -20,6 +20,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
+#include <QUndoStack>
 
 using namespace Corvane;
 using Corvane::Test::WidgetDeck;
@@ -30,6 +32,7 @@ const QString kDeck = QStringLiteral("widgets.db");
 constexpr qint64 kNormalId = 1;
 constexpr qint64 kDuvalinId = 2;
 const QPoint kNoCell(-1, -1);
+const QString kFullNote = QStringLiteral("Min palett er full");
 
 enum Source { Roller, MaskedRoller, Schemer, DuvalinSchemer, TrendColors, Palette };
 
@@ -158,6 +161,10 @@ void ChipToPaletteTest::init()
                                 {QStringLiteral("ORDER"), order}});
         ++order;
     }
+    m_deck->fixture.insert(kDeck, QStringLiteral("LOCALE"),
+                           {{QStringLiteral("COLLECTION_ID"), kNormalId},
+                            {QStringLiteral("KEY"), QStringLiteral("mypalette.full.note")},
+                            {QStringLiteral("STRING"), kFullNote}});
     m_deck->reset();
     const StateStore store;
     for (const QUuid &collection : {WidgetDeck::normal, WidgetDeck::duvalin}) {
@@ -323,6 +330,7 @@ void ChipToPaletteTest::insertKeys_data()
     const int ret = Qt::Key_Return;
     const int plain = Qt::NoModifier;
     const int ctrl = Qt::ControlModifier;
+    const int shift = Qt::ShiftModifier;
     const QUuid normal = WidgetDeck::normal;
     const QUuid duvalin = WidgetDeck::duvalin;
     const QPoint first(0, 0);
@@ -335,9 +343,13 @@ void ChipToPaletteTest::insertKeys_data()
         << int(Roller) << none << int(Qt::Key_Enter)
         << int(Qt::ControlModifier | Qt::KeypadModifier) << kNoCell << ChipAt {normal, 1, 1}
         << first;
-    QTest::newRow("card roller, into the selected cell")
-        << int(Roller) << none << insert << plain << QPoint(2, 1) << ChipAt {normal, 1, 1}
+    QTest::newRow("card roller, Insert passes the selected cell by")
+        << int(Roller) << none << insert << plain << QPoint(2, 1) << ChipAt {normal, 1, 1} << first;
+    QTest::newRow("card roller, Shift+Insert: into the selected cell")
+        << int(Roller) << none << insert << shift << QPoint(2, 1) << ChipAt {normal, 1, 1}
         << QPoint(2, 1);
+    QTest::newRow("card roller, Shift+Insert without a selection: the first empty cell")
+        << int(Roller) << none << insert << shift << kNoCell << ChipAt {normal, 1, 1} << first;
     QTest::newRow("card roller, Return alone")
         << int(Roller) << none << ret << plain << kNoCell << ChipAt {} << first;
     QTest::newRow("card roller, a chip behind the made-to-order overlay")
@@ -348,6 +360,9 @@ void ChipToPaletteTest::insertKeys_data()
     QTest::newRow("colour schemer, a chip of the second line")
         << int(Schemer) << QList<int> {down, down} << ret << ctrl << kNoCell
         << ChipAt {normal, 4, 1} << first;
+    QTest::newRow("colour schemer, Shift+Insert: into the selected cell")
+        << int(Schemer) << QList<int> {right, right} << insert << shift << QPoint(3, 3)
+        << ChipAt {normal, 2, 2} << QPoint(3, 3);
     QTest::newRow("colour schemer, no chip marked yet")
         << int(Schemer) << none << insert << plain << kNoCell << ChipAt {} << first;
     QTest::newRow("duvalin schemer, the contrast proposal")
@@ -356,6 +371,12 @@ void ChipToPaletteTest::insertKeys_data()
     QTest::newRow("trend colours, the chip the second colour stands for")
         << int(TrendColors) << QList<int> {down, right} << insert << plain << kNoCell
         << ChipAt {normal, 3, 1} << first;
+    QTest::newRow("trend colours, Shift+Insert: into the selected cell")
+        << int(TrendColors) << QList<int> {down, right} << insert << shift << QPoint(5, 0)
+        << ChipAt {normal, 3, 1} << QPoint(5, 0);
+    QTest::newRow("duvalin schemer, Shift+Insert: into the selected cell")
+        << int(DuvalinSchemer) << QList<int> {right} << insert << shift << QPoint(0, 3)
+        << ChipAt {duvalin, 1, 2} << QPoint(0, 3);
 }
 
 // The keys put a chip in as one undo step; Ctrl+Z in My Palette takes it out again.
@@ -421,6 +442,38 @@ void ChipToPaletteTest::insertFromNearestDialog()
     QVERIFY(stayedOpen);
     QCOMPARE(main.myPalette()->rowIdAt(QPoint(0, 0)), framed);
     QVERIFY(!main.myPalette()->model().hasChip(QPoint(1, 0)));
+}
+
+// Insert into a full palette replaces nothing, adds no undo step and says so over the cells,
+// in the collection's words; Shift+Insert still replaces the selected cell.
+void ChipToPaletteTest::insertIntoFullPalette()
+{
+    MainWidget main(&currentMainWidget);
+    activate(main);
+    MyPaletteWidget *palette = main.myPalette();
+    const DB::ColorEntry filler = WidgetDeck::chip(WidgetDeck::normal, 2, 1);
+    for (int index = 0; index < PaletteModel::cellCount; ++index)
+        palette->insertChip(WidgetDeck::normal, filler);
+    QVERIFY(palette->model().isFull());
+    QTest::mouseClick(palette, Qt::LeftButton, Qt::NoModifier,
+                      palette->cellRect(QPoint(4, 3)).center());
+    const int steps = palette->undoStack()->count();
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    QWidget *roller = main.cardRoller();
+    roller->setFocus();
+    QTest::keyClick(roller, Qt::Key_Insert);
+    for (int index = 0; index < PaletteModel::cellCount; ++index)
+        QCOMPARE(palette->rowIdAt(PaletteModel::cellAt(index)), filler.id);
+    QCOMPARE(palette->undoStack()->count(), steps);
+    QCOMPARE(palette->fullNote(), kFullNote);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), kFullNote);
+
+    QTest::keyClick(roller, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(palette->rowIdAt(QPoint(4, 3)), WidgetDeck::chip(WidgetDeck::normal, 1, 1).id);
+    QCOMPARE(palette->undoStack()->count(), steps + 1);
 }
 
 TESSARY_REGISTER_TEST(ChipToPaletteTest);

@@ -7,7 +7,8 @@
 #include <memory>
 
 // The chips that go into My Palette from the cards and the pages: a drag carries the chip
-// the button was pressed on, and Insert or Ctrl+Return puts the current chip in, undoably.
+// the button was pressed on, and Insert or Ctrl+Return adds the current chip to the first empty
+// cell (Shift+Insert onto the selected cells), undoably.
 // A deck with schemes, contrast proposals and trend colours for the first chip.
 class ChipToPaletteTest : public QObject
 {
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void insertKeys_data();
     void insertKeys();
     void insertFromNearestDialog();
+    void insertIntoFullPalette();
 
 private:
     std::unique_ptr<Corvane::Test::WidgetDeck> m_deck;

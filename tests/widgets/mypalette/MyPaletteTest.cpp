@@ -1,12 +1,14 @@
 #include "MyPaletteTest.h"
 
 #include "CardQueries.h"
+#include "CardRollerWidget.h"
 #include "ChipDrag.h"
 #include "DropEvents.h"
 #include "ImageButton.h"
 #include "MainWidget.h"
 #include "MyPaletteFullWidget.h"
 #include "MyPaletteWidget.h"
+#include "PaletteDescription.h"
 #include "PaletteDriving.h"
 #include "PaletteFileDialogs.h"
 #include "StateStore.h"
@@ -14,16 +16,19 @@
 #include "TaskButton.h"
 #include "TestMain.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include <cmath>
 
@@ -292,6 +297,7 @@ void MyPaletteTest::clearQuestion_data()
 
     QTest::newRow("No keeps the palette") << int(QMessageBox::No) << false;
     QTest::newRow("Escape keeps the palette") << int(QMessageBox::Escape) << false;
+    QTest::newRow("Return takes No, the default") << int(Qt::Key_Return) << false;
     QTest::newRow("Yes empties it") << int(QMessageBox::Yes) << true;
 }
 
@@ -319,6 +325,8 @@ void MyPaletteTest::clearQuestion()
     QCOMPARE(filledCells(palette).size(), 2);
     if (answer == QMessageBox::Escape)
         QTest::keyClick(question, Qt::Key_Escape);
+    else if (answer == Qt::Key_Return)
+        QTest::keyClick(question, Qt::Key_Return);
     else
         question->button(QMessageBox::StandardButton(answer))->click();
     QVERIFY(!question->isVisible());
@@ -505,6 +513,106 @@ void MyPaletteTest::descriptionPlaceholderReadable()
 }
 
 // The grid button shows the grid while the grid is on and the struck-out grid while it is off.
+// A stored description longer than a text box takes by default survives opening the picker,
+// a visit of its box, a collection switch and closing, untouched; the box shows it whole and
+// holds new typing to the documented limit.
+void MyPaletteTest::longDescriptionUntouched()
+{
+    QString description;
+    while (description.size() < 40000)
+        description += QStringLiteral("Stue og kjøkken %1; ").arg(description.size());
+    description.truncate(40000);
+    StateStore().setMyPaletteDescription(description);
+    {
+        MainWidget main(&currentMainWidget);
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QLineEdit *edit = main.myPalette()->descriptionEdit();
+        QCOMPARE(edit->text(), description);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        main.cardRoller()->setFocus();
+        QTRY_VERIFY(!edit->hasFocus());
+        main.collectionChangedInteractively(WidgetDeck::duvalin);
+        QCOMPARE(StateStore().myPaletteDescription(), description);
+    }
+    QCOMPARE(StateStore().myPaletteDescription(), description);
+
+    StateStore().setMyPaletteDescription(QString());
+    MyPaletteWidget palette;
+    QCOMPARE(palette.descriptionEdit()->maxLength(), maxPaletteDescriptionLength);
+}
+
+namespace {
+
+void sendMouse(QWidget &widget, QEvent::Type type, const QPoint &position, Qt::MouseButtons buttons)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, position, widget.mapToGlobal(position), button, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+} // namespace
+
+// A chip dragged from one cell onto another moves there, onto a chip the two swap, each as one
+// undo step; the cells' reading order, which the host receives, follows.
+void MyPaletteTest::rearrangeByDrag()
+{
+    MyPaletteWidget palette;
+    palette.resize(kPaletteSize);
+    palette.show();
+    const qint64 first = normalChip(1, 1).id;
+    const qint64 second = normalChip(2, 2).id;
+    dropChip(palette, QPoint(0, 0), normalChip(1, 1));
+    dropChip(palette, QPoint(1, 0), normalChip(2, 2));
+    const int steps = palette.undoStack()->count();
+
+    // The drag goes as QDrag delivers it: into this palette, over the target cell, dropped.
+    QPoint target;
+    setDragRunner([&palette, &target](QWidget *, const QMimeData &mime) {
+        const Test::DropAnswer answer
+            = dragAndDrop(palette, palette.cellRect(target).center(), &mime);
+        return answer.moveAccepted ? Qt::CopyAction : Qt::IgnoreAction;
+    });
+    const auto restoreDrag = qScopeGuard([] { setDragRunner({}); });
+    const auto drag = [&palette, &target](const QPoint &from, const QPoint &to) {
+        target = to;
+        sendMouse(palette, QEvent::MouseButtonPress, palette.cellRect(from).center(),
+                  Qt::LeftButton);
+        sendMouse(palette, QEvent::MouseMove, palette.cellRect(to).center(), Qt::LeftButton);
+        sendMouse(palette, QEvent::MouseButtonRelease, palette.cellRect(to).center(), Qt::NoButton);
+    };
+    const auto readingOrder = [&palette] {
+        QList<qint64> rowIds;
+        for (int index = 0; index < PaletteModel::cellCount; ++index) {
+            if (palette.rowIdAt(PaletteModel::cellAt(index)) > 0)
+                rowIds.append(palette.rowIdAt(PaletteModel::cellAt(index)));
+        }
+        return rowIds;
+    };
+
+    drag(QPoint(0, 0), QPoint(3, 2));
+    QCOMPARE(filledCells(palette), (QList<QPoint> {{1, 0}, {3, 2}}));
+    QCOMPARE(StateStore().myPaletteEntry(QPoint(3, 2)).rowId, first);
+    QCOMPARE(palette.undoStack()->count(), steps + 1);
+
+    drag(QPoint(1, 0), QPoint(3, 2));
+    QCOMPARE(palette.rowIdAt(QPoint(1, 0)), first);
+    QCOMPARE(palette.rowIdAt(QPoint(3, 2)), second);
+    QCOMPARE(readingOrder(), (QList<qint64> {first, second}));
+    QCOMPARE(palette.undoStack()->count(), steps + 2);
+
+    palette.undoStack()->undo();
+    QCOMPARE(palette.rowIdAt(QPoint(1, 0)), second);
+    QCOMPARE(palette.rowIdAt(QPoint(3, 2)), first);
+    palette.undoStack()->undo();
+    QCOMPARE(readingOrder(), (QList<qint64> {first, second}));
+    QCOMPARE(palette.rowIdAt(QPoint(0, 0)), first);
+    QCOMPARE(StateStore().myPaletteEntry(QPoint(3, 2)).rowId, qint64(-1));
+}
+
 void MyPaletteTest::gridButtonShowsState()
 {
     const QColor on(10, 200, 10);
@@ -613,50 +721,78 @@ void MyPaletteTest::dragPixmap()
     QVERIFY(!darkLeft);
 }
 
+// At 800 pixels, six chips of 105 × 58 with 8 pixels between them, centred; their lines of
+// code and name under them.
 void MyPaletteTest::fullViewGeometry()
 {
     MyPaletteFullWidget full;
     full.resize(kFullSize);
     full.show();
-    QCOMPARE(full.cellWidth(), 112);
-    QCOMPARE(full.cellHeight(), 62);
-    QCOMPARE(full.gridRect().left(), 64);
-    QCOMPARE(full.gridRect().right(), 735);
-    QCOMPARE(full.gridRect().height(), 4 * 62);
-    const int barHeight = full.barRect().height();
-    QCOMPARE(full.gridRect().top(), barHeight - 1 + ((600 - barHeight + 1) - 4 * 62) / 2);
+    QCOMPARE(full.cellWidth(), 105);
+    QCOMPARE(full.cellHeight(), 58);
+    QCOMPARE(full.gridRect().left(), 65);
+    QCOMPARE(full.gridRect().right(), 734);
+    QCOMPARE(full.cellRect(QPoint(0, 0)).topLeft(), full.gridRect().topLeft());
+    QCOMPARE(full.cellRect(QPoint(1, 0)).left() - full.cellRect(QPoint(0, 0)).right() - 1, 8);
+    QCOMPARE(full.nameRect(QPoint(5, 3)).bottomRight(), full.gridRect().bottomRight());
+    QVERIFY(full.cellRect(QPoint(0, 1)).top() > full.nameRect(QPoint(0, 0)).bottom());
+    QCOMPARE(full.codeRect(QPoint(3, 2)).left(), full.cellRect(QPoint(3, 2)).left());
+    // The description and the cells are centred in the room below the bar.
+    const int above = full.descriptionRect().top() - full.barRect().bottom() - 1;
+    const int below = 600 - 1 - full.gridRect().bottom();
+    QVERIFY2(std::abs(above - below) <= 1,
+             qPrintable(QStringLiteral("%1 %2").arg(above).arg(below)));
+    QCOMPARE(full.descriptionRect().width(), full.gridRect().width());
     QCOMPARE(full.backgroundSlider()->width(), 256);
     QVERIFY(full.backgroundSlider()->geometry().right() < 800);
 }
 
 void MyPaletteTest::fullViewCellAt_data()
 {
-    QTest::addColumn<QPoint>("offset"); // from the grid's top-left pixel
+    QTest::addColumn<QPoint>("anchor"); // the cell whose rectangle the point is taken from
+    QTest::addColumn<QString>("part"); // chip, code or name
+    QTest::addColumn<bool>("bottomRight"); // the rectangle's corner, else its top left
+    QTest::addColumn<QPoint>("offset");
     QTest::addColumn<QPoint>("cell");
 
-    // Cells of 112 × 62.
-    QTest::newRow("first cell's first pixel") << QPoint(0, 0) << QPoint(0, 0);
-    QTest::newRow("first cell's last pixel") << QPoint(111, 61) << QPoint(0, 0);
-    QTest::newRow("next column's first pixel") << QPoint(112, 61) << QPoint(1, 0);
-    QTest::newRow("next row's first pixel") << QPoint(111, 62) << QPoint(0, 1);
-    QTest::newRow("last cell's last pixel") << QPoint(6 * 112 - 1, 4 * 62 - 1) << QPoint(5, 3);
-    QTest::newRow("right of the grid") << QPoint(6 * 112, 10) << QPoint(-1, -1);
-    QTest::newRow("below the grid") << QPoint(10, 4 * 62) << QPoint(-1, -1);
-    QTest::newRow("left of the grid") << QPoint(-1, 10) << QPoint(-1, -1);
+    const QPoint none(-1, -1);
+    QTest::newRow("first chip's first pixel")
+        << QPoint(0, 0) << "chip" << false << QPoint() << QPoint(0, 0);
+    QTest::newRow("first chip's last pixel")
+        << QPoint(0, 0) << "chip" << true << QPoint() << QPoint(0, 0);
+    QTest::newRow("its code") << QPoint(0, 0) << "code" << false << QPoint() << QPoint(0, 0);
+    QTest::newRow("its name's last pixel")
+        << QPoint(0, 0) << "name" << true << QPoint() << QPoint(0, 0);
+    QTest::newRow("the gap right of it") << QPoint(0, 0) << "chip" << true << QPoint(1, 0) << none;
+    QTest::newRow("the gap below its name")
+        << QPoint(0, 0) << "name" << true << QPoint(0, 1) << none;
+    QTest::newRow("next column's first pixel")
+        << QPoint(1, 0) << "chip" << false << QPoint() << QPoint(1, 0);
+    QTest::newRow("next row's first pixel")
+        << QPoint(0, 1) << "chip" << false << QPoint() << QPoint(0, 1);
+    QTest::newRow("last cell's last pixel")
+        << QPoint(5, 3) << "name" << true << QPoint() << QPoint(5, 3);
+    QTest::newRow("right of the grid") << QPoint(5, 0) << "chip" << true << QPoint(1, 0) << none;
+    QTest::newRow("left of the grid") << QPoint(0, 0) << "chip" << false << QPoint(-1, 0) << none;
 }
 
-// The full view's press finds its cell in the rectangles it paints.
+// The full view's press and tool tip find their cell in the rectangles it paints: a cell is
+// its chip with the two lines under it.
 void MyPaletteTest::fullViewCellAt()
 {
+    QFETCH(QPoint, anchor);
+    QFETCH(QString, part);
+    QFETCH(bool, bottomRight);
     QFETCH(QPoint, offset);
     QFETCH(QPoint, cell);
     MyPaletteFullWidget full;
     full.resize(kFullSize);
     full.show();
-    const QPoint point = full.gridRect().topLeft() + offset;
+    const QRect rect = part == QLatin1String("chip")
+        ? full.cellRect(anchor)
+        : (part == QLatin1String("code") ? full.codeRect(anchor) : full.nameRect(anchor));
+    const QPoint point = (bottomRight ? rect.bottomRight() : rect.topLeft()) + offset;
     QCOMPARE(full.cellAt(point), cell);
-    if (cell.x() >= 0)
-        QVERIFY(full.cellRect(cell).contains(point));
 }
 
 void MyPaletteTest::fullViewSlider_data()
@@ -705,7 +841,7 @@ void MyPaletteTest::fullViewZoom()
     const QColor ground(176, 176, 176);
     QCOMPARE(image.pixelColor(cellCenter(0, 1)), ground);
     QCOMPARE(image.pixelColor(full.cellRect(QPoint(0, 1)).center().x(),
-                              full.cellRect(QPoint(0, 1)).bottom() + 1),
+                              full.cellRect(QPoint(0, 1)).bottom()),
              QColor(112, 112, 112));
     QCOMPARE(image.pixelColor(cellCenter(3, 2)), ground);
     QTest::mouseClick(&full, Qt::LeftButton, Qt::NoModifier, cellCenter(0, 1));

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void saveAndLoad();
     void descriptionEdit();
     void descriptionPlaceholderReadable();
+    void longDescriptionUntouched();
+    void rearrangeByDrag();
     void gridButtonShowsState();
     void fileProblems_data();
     void fileProblems();

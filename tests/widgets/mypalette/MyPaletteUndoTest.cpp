@@ -1,13 +1,17 @@
 #include "MyPaletteUndoTest.h"
 
+#include "CardRollerWidget.h"
 #include "ColorSchemerWidget.h"
+#include "ColorWheelWidget.h"
 #include "ImageButton.h"
 #include "MainWidget.h"
 #include "MoodSelectWidget.h"
 #include "MyPaletteFullWidget.h"
 #include "MyPaletteWidget.h"
 #include "PaletteDriving.h"
+#include "SearchWidget.h"
 #include "StateStore.h"
+#include "TaskButton.h"
 #include "TestMain.h"
 
 #include <QClipboard>
@@ -292,8 +296,7 @@ void MyPaletteUndoTest::fullViewUndo()
     QTRY_COMPARE(full->pos(), QPoint(0, 0));
     full->setFocus();
     QTRY_VERIFY(full->hasFocus());
-    const QPoint cellCenter(full->gridRect().left() + 2 * full->cellWidth() + full->cellWidth() / 2,
-                            full->gridRect().top() + full->cellHeight() + full->cellHeight() / 2);
+    const QPoint cellCenter = full->cellRect(QPoint(2, 1)).center();
 
     pressUndo(*full);
     QCOMPARE(StateStore().myPaletteEntry(QPoint(2, 1)).rowId, qint64(-1));
@@ -307,6 +310,71 @@ void MyPaletteUndoTest::fullViewUndo()
     QCOMPARE(StateStore().myPaletteEntry(QPoint(2, 1)).rowId, rowId);
     QCOMPARE(palette->rowIdAt(QPoint(2, 1)), rowId);
     QCOMPARE(full->grab().toImage().pixelColor(cellCenter), WidgetDeck::deckColor(2, 2));
+}
+
+void MyPaletteUndoTest::undoAnywhere_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("undone"); // false: a text field keeps the keys for its text
+
+    QTest::newRow("card roller") << "roller" << true;
+    QTest::newRow("colour wheel") << "wheel" << true;
+    QTest::newRow("a task button") << "button" << true;
+    QTest::newRow("the full view") << "full view" << true;
+    QTest::newRow("the search box keeps its text undo") << "search" << false;
+    QTest::newRow("the description keeps its text undo") << "description" << false;
+}
+
+// After a chip is dragged from the card roller into My Palette, Ctrl+Z undoes it and
+// Ctrl+Shift+Z and Ctrl+Y redo it wherever the focus is in the picker; a text field that has
+// the focus undoes its own typing instead.
+void MyPaletteUndoTest::undoAnywhere()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, undone);
+
+    MainWidget main(&currentMainWidget);
+    MyPaletteWidget *palette = main.myPalette();
+    activate(main, *main.cardRoller());
+    dropChip(*palette, QPoint(3, 1), normalChip(2, 2));
+    const qint64 dropped = normalChip(2, 2).id;
+    QLineEdit *text = nullptr;
+    QWidget *target = nullptr;
+    if (focus == QLatin1String("roller")) {
+        target = main.cardRoller();
+    } else if (focus == QLatin1String("wheel")) {
+        target = main.colorWheel();
+    } else if (focus == QLatin1String("button")) {
+        target = main.taskButton(main.taskButtonOrder().first());
+    } else if (focus == QLatin1String("full view")) {
+        palette->zoomButton()->click();
+        target = main.myPaletteFull();
+    } else {
+        text = focus == QLatin1String("search") ? main.searchWidget()->lineEdit()
+                                                : palette->descriptionEdit();
+        target = text;
+    }
+    activate(main, *target);
+    if (text) {
+        QTest::keyClicks(text, QStringLiteral("ab"));
+        QCOMPARE(text->text().size(), 2);
+    }
+
+    pressUndo(*target);
+    QCOMPARE(palette->rowIdAt(QPoint(3, 1)), undone ? qint64(-1) : dropped);
+    QCOMPARE(StateStore().myPaletteEntry(QPoint(3, 1)).rowId, undone ? qint64(-1) : dropped);
+    if (text) {
+        // The description's own undo took the typing back (the search box rewrites its text
+        // as it is typed, which leaves it no undo steps).
+        if (text == palette->descriptionEdit())
+            QVERIFY(text->text().size() < 2);
+        return;
+    }
+    pressRedo(*target);
+    QCOMPARE(palette->rowIdAt(QPoint(3, 1)), dropped);
+    pressUndo(*target);
+    QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(StateStore().myPaletteEntry(QPoint(3, 1)).rowId, dropped);
 }
 
 void MyPaletteUndoTest::focusMark_data()

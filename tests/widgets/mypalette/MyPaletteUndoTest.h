@@ -19,6 +19,8 @@ private Q_SLOTS:
     void copy_data();
     void copy();
     void fullViewUndo();
+    void undoAnywhere_data();
+    void undoAnywhere();
     void focusMark_data();
     void focusMark();
 

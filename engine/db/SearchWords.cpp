@@ -611,6 +611,19 @@ QFuture<std::shared_ptr<const SearchWords>> SearchWords::prepare(const QUuid &co
     });
 }
 
+std::shared_ptr<const SearchWords> SearchWords::ifBuilt(const QUuid &collection)
+{
+    int status = StatusOk;
+    const std::optional<BuildRequest> request = requestFor(collection, status);
+    if (!request)
+        return nullptr;
+    const QMutexLocker lock(&kept().mutex);
+    const auto found = kept().byKey.constFind(request->key);
+    if (found == kept().byKey.constEnd() || !found.value().isFinished())
+        return nullptr;
+    return found.value().result();
+}
+
 void SearchWords::prepareAhead(const QList<QUuid> &collections)
 {
     QList<BuildRequest> requests;

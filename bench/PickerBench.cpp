@@ -216,10 +216,15 @@ void measureSearchList(Bench::BenchTable &table, const QString &label, MainWidge
                        const QString &name)
 {
     main.show();
+    main.activateWindow();
     QLineEdit *edit = main.searchWidget()->lineEdit();
-    edit->setFocus();
     QElapsedTimer waited;
     waited.start();
+    // The list follows the typing of a box with the focus, in the active window.
+    while (!edit->hasFocus() && waited.elapsed() < kCompletionWait) {
+        edit->setFocus();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
     completionReady(main, nullptr, waited);
     // The inline completion would select what follows the typed text: the list searches the
     // typed part alone, and a measurement of it should type every key.

@@ -12,6 +12,7 @@
 #include "MainWidget.h"
 #include "ModuleValues.h"
 #include "SearchWidget.h"
+#include "SearchWidgetDropDown.h"
 #include "StateStore.h"
 #include "StatusCodes.h"
 
@@ -208,6 +209,50 @@ void measureSearch(Bench::BenchTable &table, const QString &label, MainWidget &m
                       }));
 }
 
+// Typing a chip's name key by key into the search box of a shown picker: after each key the
+// list of matching chips follows, held with the list's repaint. The first keys match the most
+// chips.
+void measureSearchList(Bench::BenchTable &table, const QString &label, MainWidget &main,
+                       const QString &name)
+{
+    main.show();
+    main.activateWindow();
+    QLineEdit *edit = main.searchWidget()->lineEdit();
+    QElapsedTimer waited;
+    waited.start();
+    // The list follows the typing of a box with the focus, in the active window.
+    while (!edit->hasFocus() && waited.elapsed() < kCompletionWait) {
+        edit->setFocus();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    completionReady(main, nullptr, waited);
+    // The inline completion would select what follows the typed text: the list searches the
+    // typed part alone, and a measurement of it should type every key.
+    edit->setCompleter(nullptr);
+    Repaint repaint;
+    int listed = 0;
+    const int keys = int(name.size());
+    Measurement typing = measure(
+        label + QStringLiteral(": a key typed, the list of matches follows, with its repaint"),
+        kRepeats, kFrameBudget, [&](int i) {
+            if (i % keys == 0)
+                edit->clear();
+            const QString text = name.mid(i % keys, 1);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(edit, &press);
+            if (main.searchWidget()->isDropDownShown()) {
+                repaint(*main.searchWidget()->dropDown());
+                listed = std::max(listed, main.searchWidget()->dropDown()->total());
+            }
+        });
+    typing.note += QStringLiteral("; typing \"%1\", up to %2 chips matched")
+                       .arg(name.toLower())
+                       .arg(listed);
+    table.add(typing);
+    edit->clear();
+    main.hide();
+}
+
 // The measurements of one collection; `other` is the collection switched to and back.
 void measureCollection(Bench::BenchTable &table, const QString &label, const QUuid &collection,
                        const QUuid &other, double switchBudget)
@@ -242,6 +287,13 @@ void measureCollection(Bench::BenchTable &table, const QString &label, const QUu
                           repaint(*main);
                       }));
     measureSearch(table, label, *main);
+    const DB::ColorEntry chip
+        = main->cardRoller()->shownPage(CardRollerWidget::MiddleCard).rows.empty()
+        ? DB::ColorEntry()
+        : main->cardRoller()->shownPage(CardRollerWidget::MiddleCard).rows.back();
+    const QVector<qint64> &names = DB::rowNameDisplayOrder();
+    measureSearchList(table, label, *main,
+                      names.isEmpty() ? chip.code() : chip.name(int(names.first())));
     // The first nearest-colour search reads every chip's Lab values unless they are kept; it
     // runs when the picker opens on the host's colour, so it is held against the opening
     // budget. Later searches only search. A dialog among several near chips is closed.

@@ -17,6 +17,8 @@ public:
     QString error() const;
 
     QUuid uuid() const;
+    // The data folder, the one that holds "Contents/Resources".
+    QString folder() const { return m_dir.path(); }
 
 private:
     QTemporaryDir m_dir;

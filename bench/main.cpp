@@ -18,7 +18,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -29,6 +32,7 @@
 #include <memory>
 #include <thread>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -57,6 +61,9 @@ constexpr int kQueryCalls = 10;
 constexpr int kPageCalls = 1000;
 constexpr int kSearchCalls = 200;
 constexpr int kAllMoods = 7;
+constexpr double kSearchProcessBudget = 150.0;
+constexpr int kSearchProcessRuns = 5;
+constexpr int kMatchCalls = 20;
 
 QTextStream &out()
 {
@@ -309,6 +316,138 @@ void addSearchMeasurements(Bench::BenchTable &table, const QUuid &collection, in
     table.add(completion);
 }
 
+// The phrases a user types: a word's start, whole words, a code without its blanks.
+QStringList typedPhrases(const QUuid &collection)
+{
+    DB::ColorEntry chip;
+    DB::loadRowAt(collection, 100, 3, chip);
+    const QVector<qint64> &names = DB::rowNameDisplayOrder();
+    const QString name = names.isEmpty() ? chip.code() : chip.name(int(names.first()));
+    return {name.left(1), name.section(QLatin1Char(' '), 0, 1).toLower(), name,
+            chip.code().remove(QLatin1Char(' '))};
+}
+
+// The matches of typed phrases: from the word index the builder keeps in the file against the
+// chips' words kept in memory (what a file without the index is searched by), which must list
+// the same chips in the same order.
+void addMatchMeasurements(Bench::BenchTable &table, const QUuid &collection)
+{
+    const QStringList phrases = typedPhrases(collection);
+    const std::shared_ptr<const DB::SearchWords> words = DB::SearchWords::of(collection);
+    int mismatches = 0;
+    for (const QString &phrase : phrases) {
+        QVector<DB::SearchWords::Match> stored;
+        DB::searchMatchesByIndex(collection, phrase, -1, stored);
+        const QVector<DB::SearchWords::Match> kept = words->matches(phrase);
+        bool same = stored.size() == kept.size();
+        for (int i = 0; same && i < stored.size(); ++i)
+            same = stored.at(i).rowId == kept.at(i).rowId && stored.at(i).rank == kept.at(i).rank;
+        mismatches += same ? 0 : 1;
+    }
+    int next = 0;
+    QVector<DB::SearchWords::Match> found;
+    Measurement byIndex = Bench::timeCalls(
+        QStringLiteral("searchMatches, best 500, by the file's word index"), kMatchCalls, [&] {
+            DB::searchMatchesByIndex(collection, phrases.at(next++ % phrases.size()), 500, found);
+        });
+    byIndex.referenceMilliseconds
+        = Bench::timeCalls(QStringLiteral("SearchWords::matches"), kMatchCalls, [&] {
+              words->matches(phrases.at(next++ % phrases.size()), 500);
+          }).milliseconds;
+    byIndex.failed = mismatches > 0;
+    byIndex.note
+        = (mismatches == 0 ? QStringLiteral("the same chips as the words in memory, the reference")
+                           : QStringLiteral("CHIPS DIFFER for %1 phrases").arg(mismatches))
+        + QStringLiteral("; phrases \"%1\"").arg(phrases.join(QStringLiteral("\", \"")));
+    table.add(byIndex);
+}
+
+// The CPU time (user and system) of the finished child processes so far, in milliseconds.
+double childrenCpuMilliseconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto milliseconds
+        = [](const timeval &time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+struct ProcessTime
+{
+    double cpu = 0.0;
+    double wall = 0.0;
+};
+
+// `halvorn search` as a whole process: the medians of several runs, in CPU time (what the
+// process costs; on a shared machine the wall clock mostly measures the others) and wall time.
+ProcessTime searchProcessMilliseconds(const QString &folder, const QString &phrase, QString *output)
+{
+    QVector<double> cpu;
+    QVector<double> wall;
+    for (int run = 0; run < kSearchProcessRuns; ++run) {
+        QProcess process;
+        QElapsedTimer timer;
+        const double cpuBefore = childrenCpuMilliseconds();
+        timer.start();
+        process.start(QStringLiteral(TESSARY_HALVORN),
+                      {QStringLiteral("search"), phrase, QStringLiteral("--data-dir"), folder});
+        process.waitForFinished(60000);
+        wall.append(timer.nsecsElapsed() / 1e6);
+        cpu.append(childrenCpuMilliseconds() - cpuBefore);
+        if (output)
+            *output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+    std::sort(cpu.begin(), cpu.end());
+    std::sort(wall.begin(), wall.end());
+    return {cpu.at(kSearchProcessRuns / 2), wall.at(kSearchProcessRuns / 2)};
+}
+
+// `halvorn search` on the file with its word index, against a copy of the file without it.
+void addSearchProcessMeasurement(Bench::BenchTable &table,
+                                 const Bench::SyntheticCollection &synthetic)
+{
+    const QString phrase = typedPhrases(synthetic.uuid()).at(1);
+    QString indexed;
+    Measurement process;
+    process.name
+        = QStringLiteral("halvorn search, whole process (%1 chips, word index)").arg(kChipCount);
+    process.calls = kSearchProcessRuns;
+    const ProcessTime withIndex = searchProcessMilliseconds(synthetic.folder(), phrase, &indexed);
+    process.milliseconds = withIndex.wall;
+    process = Bench::withBudget(process, kSearchProcessBudget);
+    process.figure = withIndex.cpu;
+
+    // The same file without the index, as written before the builder kept one.
+    QTemporaryDir older;
+    const QString resources = QStringLiteral("Contents/Resources");
+    QDir(older.path()).mkpath(resources);
+    const QString copy = QDir(older.path()).filePath(resources + QStringLiteral("/synthetic.db"));
+    QFile::copy(QDir(synthetic.folder()).filePath(resources + QStringLiteral("/synthetic.db")),
+                copy);
+    {
+        const QString name = QStringLiteral("bench-older-file");
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(copy);
+        if (database.open())
+            QSqlQuery(database).exec(QStringLiteral("DROP TABLE SEARCH_WORD"));
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-older-file"));
+    QString unindexed;
+    const ProcessTime withoutIndex = searchProcessMilliseconds(older.path(), phrase, &unindexed);
+    process.referenceMilliseconds = withoutIndex.wall;
+    process.failed = process.failed || indexed.isEmpty() || indexed != unindexed;
+    process.note = QStringLiteral("CPU time held, wall in the table; median of %1 runs of \"%2\"; "
+                                  "the reference: the file without the index (%3 ms CPU)%4")
+                       .arg(kSearchProcessRuns)
+                       .arg(phrase)
+                       .arg(withoutIndex.cpu, 0, 'f', 1)
+                       .arg(indexed == unindexed && !indexed.isEmpty()
+                                ? QStringLiteral(", the same line printed")
+                                : QStringLiteral(", A DIFFERENT LINE PRINTED"));
+    table.add(process);
+}
+
 // Writes in a temporary folder of the settings' file system, with a sync after each, for as
 // long as `running` is set: a disk that other programs keep busy.
 void loadTheDisk(const QString &folder, const std::atomic<bool> &running)
@@ -381,6 +520,8 @@ int main(int argc, char **argv)
     addLabValueMeasurements(table, collection.uuid());
     DB::loadDisplayOrders(collection.uuid());
     addSearchMeasurements(table, collection.uuid(), kChipCount / 7);
+    addMatchMeasurements(table, collection.uuid());
+    addSearchProcessMeasurement(table, collection);
     addCardMeasurements(table, collection.uuid(), kChipCount / 7);
     addSettingsMeasurements(table);
 

@@ -134,6 +134,8 @@ const QString kIndexTableStatement
 constexpr int kSourceEnd = kPageNameSource + 10;
 // Above every character a word can hold: the end of the range of words a prefix begins.
 const QString kLastCharacter = QString::fromUcs4(U"\U0010FFFF");
+// Just after a word's last character: a range that holds the word alone.
+const QString kFirstCharacter = QString(QChar(1));
 
 // Bit n set for each SOURCE n the search orders allow: the code, the searched chip and card
 // name columns.
@@ -217,30 +219,39 @@ int searchMatchesByIndex(const QUuid &collection, const QString &phrase, int lim
               .arg(kWholeSource + kPageNameSource)
               .arg(kWholeSource + kSourceEnd)
               .arg(how, joins.join(QLatin1Char(' ')));
-    QSqlQuery query = collectionQuery(collection);
-    query.setForwardOnly(true);
-    if (!query.prepare(statement))
-        return StatusFailed;
-    for (int i = 1; i <= words.size(); ++i) {
-        query.bindValue(QStringLiteral(":W%1").arg(i), words.at(i - 1));
-        query.bindValue(QStringLiteral(":E%1").arg(i), words.at(i - 1) + kLastCharacter);
+    // The best chip alone is among those whose words are the phrase's words in full, when there
+    // are any: a look-up of each word, before the ranges of all words each word begins.
+    for (const bool wholeWordsOnly : {true, false}) {
+        if (wholeWordsOnly && (limit != 1 || total))
+            continue;
+        QSqlQuery query = collectionQuery(collection);
+        query.setForwardOnly(true);
+        if (!query.prepare(statement))
+            return StatusFailed;
+        for (int i = 1; i <= words.size(); ++i) {
+            query.bindValue(QStringLiteral(":W%1").arg(i), words.at(i - 1));
+            query.bindValue(QStringLiteral(":E%1").arg(i),
+                            words.at(i - 1) + (wholeWordsOnly ? kFirstCharacter : kLastCharacter));
+        }
+        query.bindValue(QStringLiteral(":WHOLE"), words.join(QLatin1Char(' ')));
+        query.bindValue(QStringLiteral(":MASK"), searchedSources());
+        query.bindValue(QStringLiteral(":COLLECTION"), collectionDbId(collection));
+        if (!query.exec())
+            return StatusFailed;
+        int count = 0;
+        while (query.next()) {
+            ++count;
+            if (limit < 0 || out.size() < limit)
+                out.append(matchOf(query));
+            else if (!total)
+                break;
+        }
+        if (total)
+            *total = count;
+        if (count > 0 || !wholeWordsOnly)
+            return count > 0 ? StatusOk : StatusNoCardPasses;
     }
-    query.bindValue(QStringLiteral(":WHOLE"), words.join(QLatin1Char(' ')));
-    query.bindValue(QStringLiteral(":MASK"), searchedSources());
-    query.bindValue(QStringLiteral(":COLLECTION"), collectionDbId(collection));
-    if (!query.exec())
-        return StatusFailed;
-    int count = 0;
-    while (query.next()) {
-        ++count;
-        if (limit < 0 || out.size() < limit)
-            out.append(matchOf(query));
-        else if (!total)
-            break;
-    }
-    if (total)
-        *total = count;
-    return count > 0 ? StatusOk : StatusNoCardPasses;
+    return StatusNoCardPasses;
 }
 
 int searchMatches(const QUuid &collection, const QString &phrase, int limit,
@@ -252,10 +263,13 @@ int searchMatches(const QUuid &collection, const QString &phrase, int limit,
     const int status = ensureConnection(collection);
     if (status < 0)
         return status;
-    if (hasSearchWordIndex(collection))
+    // Words built already (the picker builds them ahead) answer at once; else the file's index.
+    std::shared_ptr<const SearchWords> words = SearchWords::ifBuilt(collection);
+    if (!words && hasSearchWordIndex(collection))
         return searchMatchesByIndex(collection, phrase, limit, out, total);
     int wordsStatus = StatusOk;
-    const std::shared_ptr<const SearchWords> words = SearchWords::of(collection, &wordsStatus);
+    if (!words)
+        words = SearchWords::of(collection, &wordsStatus);
     if (!words)
         return wordsStatus;
     out = words->matches(phrase, limit, total);

@@ -42,10 +42,13 @@ const QString kPageNamesStatement = QStringLiteral(
     "SELECT %1 FROM PAGE P LEFT JOIN COLLECTION_PAGE_MAP CMAP ON P.ID = CMAP.PAGE_ID WHERE "
     "CMAP.COLLECTION_ID = ?1");
 const QString kRowsStatement = QStringLiteral(
-    "SELECT P.SEGMENT, P.PAGE_INDEX, R.ROW_INDEX, P.MOOD, P.EXTERIOR, P.ID, R.ID, R.RED, "
-    "R.GREEN, R.BLUE, %1, R.CODE%2 FROM \"ROW\" R "
+    "SELECT P.SEGMENT, P.PAGE_INDEX, R.ROW_INDEX, P.MOOD, P.EXTERIOR, P.ID, R.ID, %3, %1, "
+    "R.CODE%2 FROM \"ROW\" R "
     "JOIN PAGE P ON R.PAGE_ID = P.ID JOIN COLLECTION_PAGE_MAP CMAP ON P.ID = CMAP.PAGE_ID "
     "WHERE CMAP.COLLECTION_ID = ?1");
+const QString kColorColumns = QStringLiteral("R.RED, R.GREEN, R.BLUE");
+const QString kNoColorColumns = QStringLiteral("0, 0, 0");
+const QString kNoDisplayName = QStringLiteral("''");
 enum RowColumn {
     SegmentColumn,
     PageIndexColumn,
@@ -91,7 +94,7 @@ std::optional<BuildRequest> requestFor(const QUuid &collection, int &status, boo
         kRowNameColumn, ownOrders ? rowNameSearchOrder(collection) : rowNameSearchOrder());
     const QStringList display = perNameColumn(
         kRowNameColumn, ownOrders ? rowNameDisplayOrder(collection) : rowNameDisplayOrder());
-    request.displayColumn = display.isEmpty() ? QStringLiteral("''") : display.first();
+    request.displayColumn = display.isEmpty() ? kNoDisplayName : display.first();
     request.key = collectionFileStamp(collection) + QLatin1Char('|')
         + request.pageColumns.join(QLatin1Char(',')) + QLatin1Char('|')
         + request.rowColumns.join(QLatin1Char(',')) + QLatin1Char('|') + request.displayColumn;
@@ -271,11 +274,17 @@ private:
     bool addRows(const ReadConnection &connection, const BuildRequest &request)
     {
         const QStringList names = request.pageColumns + request.rowColumns;
-        sqlite3_stmt *statement = connection.prepare(
-            kRowsStatement.arg(request.displayColumn,
-                               names.isEmpty() ? QString()
-                                               : QLatin1Char(',') + names.join(QLatin1Char(','))),
-            request.collectionId);
+        const QString searched
+            = names.isEmpty() ? QString() : QLatin1Char(',') + names.join(QLatin1Char(','));
+        sqlite3_stmt *statement
+            = connection.prepare(kRowsStatement.arg(request.displayColumn, searched, kColorColumns),
+                                 request.collectionId);
+        // A file whose chips lack the colour or the shown name still searches, with black
+        // swatches and no names in the list.
+        if (!statement)
+            statement
+                = connection.prepare(kRowsStatement.arg(kNoDisplayName, searched, kNoColorColumns),
+                                     request.collectionId);
         if (!statement)
             return false;
         const int firstRowName = FirstNameColumn + int(request.pageColumns.size());
@@ -609,6 +618,19 @@ QFuture<std::shared_ptr<const SearchWords>> SearchWords::prepare(const QUuid &co
     return keptOrStarted(*request, [request = *request](auto promise) {
         buildPool().start([request, promise] { deliver(request, promise); });
     });
+}
+
+std::shared_ptr<const SearchWords> SearchWords::ifBuilt(const QUuid &collection)
+{
+    int status = StatusOk;
+    const std::optional<BuildRequest> request = requestFor(collection, status);
+    if (!request)
+        return nullptr;
+    const QMutexLocker lock(&kept().mutex);
+    const auto found = kept().byKey.constFind(request->key);
+    if (found == kept().byKey.constEnd() || !found.value().isFinished())
+        return nullptr;
+    return found.value().result();
 }
 
 void SearchWords::prepareAhead(const QList<QUuid> &collections)

@@ -76,6 +76,8 @@ public:
     // when the words are not kept or under way. The future gives null when the collection
     // does not open or its file cannot be read.
     static QFuture<std::shared_ptr<const SearchWords>> prepare(const QUuid &collection);
+    // The collection's words when they are built already, else null; starts no build.
+    static std::shared_ptr<const SearchWords> ifBuilt(const QUuid &collection);
     // Builds, one after another off the calling thread, the words of `collections` with each
     // one's own search orders, the words a switch to it asks for: a switch then finds them.
     static void prepareAhead(const QList<QUuid> &collections);

@@ -550,6 +550,10 @@ void SearchQueriesTest::storedIndexAnswersAsTheWords()
         QCOMPARE(status, kept.isEmpty() ? -6 : 0);
         QCOMPARE(total, int(kept.size()));
         QVERIFY2(describe(stored) == describe(kept), qPrintable(phrase));
+        // The best alone, as a search asks for it, first among whole words.
+        QVector<SearchWords::Match> best;
+        QCOMPARE(searchMatchesByIndex(collection, phrase, 1, best), status);
+        QVERIFY2(describe(best) == describe(kept.mid(0, 1)), qPrintable(phrase));
         for (int i = 0; i < stored.size(); ++i) {
             QCOMPARE(stored.at(i).rowId, kept.at(i).rowId);
             QCOMPARE(stored.at(i).rgb, kept.at(i).rgb);

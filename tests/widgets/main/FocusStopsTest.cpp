@@ -2,6 +2,7 @@
 
 #include "CapsureSelectDialog.h"
 #include "CardRollerWidget.h"
+#include "ChipReadoutLabel.h"
 #include "CollectionSelectWidget.h"
 #include "ColorSchemerDuvalineWidget.h"
 #include "ColorSchemerWidget.h"
@@ -103,6 +104,7 @@ QString pickerPart(const MainWidget &main, const QWidget *stop)
         {main.colorWheel(), QStringLiteral("wheel")},
         {main.moodSelector(), QStringLiteral("moods")},
         {main.cardRoller(), QStringLiteral("roller")},
+        {main.readout(), QStringLiteral("readout")},
         {main.searchWidget(), QStringLiteral("search")},
         {main.tabBar(), QStringLiteral("tab bar")},
         {main.schemer(), QStringLiteral("page")},
@@ -261,10 +263,10 @@ void FocusStopsTest::tabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
                         backward ? Qt::ShiftModifier : Qt::NoModifier);
     }
-    QStringList expected {"collection bar", "wheel",   "moods",  "roller",
-                          "search",         "tab bar", "page",   "My Palette",
-                          "description",    "Save",    "Load",   "Select",
-                          "Cancel",         "Help",    "picker", "collection bar"};
+    QStringList expected {"collection bar", "wheel",         "moods",  "roller",     "readout",
+                          "search",         "tab bar",       "page",   "My Palette", "description",
+                          "Save",           "Load",          "Select", "Cancel",     "Help",
+                          "picker",         "collection bar"};
     if (backward)
         std::reverse(expected.begin(), expected.end());
     QCOMPARE(visited.join(QStringLiteral(", ")), expected.join(QStringLiteral(", ")));

@@ -38,9 +38,17 @@ ChipReadoutLabel::ChipReadoutLabel(QWidget *parent) : QLabel(parent)
     refresh();
 }
 
+// Measured as the label lays its text out, with the margins of its selectable text, so that
+// the descenders of the last line (the comma of "60,00") are not cut off.
 int ChipReadoutLabel::heightFor(const QFont &font)
 {
-    return kLines * QFontMetrics(font).lineSpacing() + 2 * kMargin;
+    QLabel sample;
+    sample.setFont(font);
+    sample.setMargin(kMargin);
+    sample.setTextFormat(Qt::PlainText);
+    sample.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    sample.setText(QStringList(kLines, QStringLiteral("Ág,")).join(QLatin1Char('\n')));
+    return sample.sizeHint().height();
 }
 
 void ChipReadoutLabel::refresh()

@@ -46,6 +46,9 @@ inline constexpr QColor kTabCurrentFill(255, 255, 255, 178);
 inline constexpr QColor kTabCurrentText(55, 55, 55);
 inline constexpr QColor kTabOtherText(128, 128, 128);
 
+// The readout of the chip on show: light text on the dark ground.
+inline constexpr QColor kReadoutText(236, 240, 244);
+
 // A placeholder text: the text colour at half strength, readable on the dark ground.
 inline constexpr QColor kPlaceholderWhite(255, 255, 255, 128);
 

@@ -18,8 +18,8 @@ WAIT_FOR_WINDOW = File.join(__dir__, "wait_for_window.sh")
 # Points of the 800 x 600 picker on the demo collection: the first and third chip of the
 # current card in the card roller, and My Palette's cells (row 0, column 5) and (row 1,
 # column 0).
-CURRENT_CHIP = "116,342"
-THIRD_CHIP = "116,402"
+CURRENT_CHIP = "116,339"
+THIRD_CHIP = "116,387"
 CELL_ROW0_COL5 = "742,388"
 CELL_ROW1_COL0 = "292,425"
 

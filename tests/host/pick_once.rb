@@ -10,7 +10,7 @@ require_relative "pick_driver"
 start_halvorn(ARGV, "pick_once.rb")
 
 # The card roller's current chip and My Palette's first cell of the 800 x 600 picker.
-CURRENT_CHIP_TO_FIRST_CELL = "116,342:292,388"
+CURRENT_CHIP_TO_FIRST_CELL = "116,339:292,388"
 
 cancelled, seconds = drive_pick(0x00336699, escape_until_closed)
 puts format("cancelled pick: %p after %.1f s", cancelled, seconds)

@@ -281,6 +281,14 @@ const Text kTexts[] = {
     // What a screen reader says of the dialogs and popups.
     {"accessible.loupe.nocolor", "No colour under the pointer", "Ingen farge under pekeren"},
     {"accessible.capture.nochip", "No chip selected", "Ingen farge valgt"},
+    // The readout of the chip on show and the help page shown in the picker.
+    {"readout.caption", "Colour on show", "Valgt farge"},
+    {"readout.no.chip", "No colour on show", "Ingen farge vises"},
+    {"readout.lrv", "LRV %1", "LRV %1"},
+    {"readout.lab", "L* %1  a* %2  b* %3", "L* %1  a* %2  b* %3"},
+    {"help.dialog.close", "Close", "Lukk"},
+    {"help.dialog.back", "Back", "Tilbake"},
+    {"help.link.not.opened", "The link %1 could not be opened.", "Lenken %1 kunne ikke åpnes."},
 };
 
 // The texts and the help page in the collection's language; the help pages lie next to the

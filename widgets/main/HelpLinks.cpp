@@ -1,12 +1,11 @@
 #include "HelpLinks.h"
 
 #include "CollectionSettings.h"
-#include "FileDialogs.h"
+#include "HelpDialog.h"
 #include "HelpPage.h"
 #include "InterfaceFonts.h"
 #include "ThemeResources.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -28,12 +27,12 @@ const QString kMottoTextKey = QStringLiteral("motto");
 const QString kLinkLabelText = QStringLiteral(
     "<a href=\"%1\"><span style=\"text-decoration: none; color: #ffffff;\">%2</span></a>");
 const QString kHelpFileTemplate = QStringLiteral("%1%2qt_temp_XXXXXX.html");
-const QString kHelpCaptionKey = QStringLiteral("help.page.caption");
-const QString kHelpCaptionText = QStringLiteral("Help");
 const QString kHelpMissingKey = QStringLiteral("help.page.missing");
 const QString kHelpMissingText = QStringLiteral("The help page %1 cannot be found.");
 const QString kHelpNotOpenedKey = QStringLiteral("help.page.not.opened");
 const QString kHelpNotOpenedText = QStringLiteral("The help page %1 could not be opened.");
+const QString kLinkNotOpenedKey = QStringLiteral("help.link.not.opened");
+const QString kLinkNotOpenedText = QStringLiteral("The link %1 could not be opened.");
 
 } // namespace
 
@@ -68,6 +67,8 @@ void HelpLinks::setCollection(const QUuid &collection)
     m_headerLink = CollectionSettings::headerLink(collection);
     m_copyrightLabel->setText(kLinkLabelText.arg(kCopyrightLink, copyrightText()));
     m_mottoLabel->setText(kLinkLabelText.arg(kMottoLink, mottoText()));
+    if (m_helpDialog)
+        m_helpDialog->setCollection(collection);
 }
 
 QString HelpLinks::copyrightText() const
@@ -82,16 +83,20 @@ QString HelpLinks::mottoText() const
 
 void HelpLinks::activate(const QString &link)
 {
-    if (link == kCopyrightLink)
-        openHelpFile(link, kCopyrightTextKey);
-    else if (link == kMottoLink)
-        openHelpFile(link, kMottoTextKey);
-    else if (link == kHeaderLink && hasHeaderLink())
-        QDesktopServices::openUrl(QUrl(m_headerLink));
+    if (link == kCopyrightLink) {
+        openHelpFile(link, kCopyrightTextKey, copyrightText());
+    } else if (link == kMottoLink) {
+        openHelpFile(link, kMottoTextKey, mottoText());
+    } else if (link == kHeaderLink && hasHeaderLink()) {
+        const QUrl url(m_headerLink);
+        if (!openDesktopUrl(url))
+            reportLinkProblem(m_owner, m_collection, kLinkNotOpenedKey, kLinkNotOpenedText, url);
+    }
 }
 
-// The collection's text goes into a temporary HTML file, one per link, opened in the browser.
-void HelpLinks::openHelpFile(const QString &link, const QString &textKey)
+// The collection's text goes into a temporary HTML file, one per link, shown in the help
+// dialog.
+void HelpLinks::openHelpFile(const QString &link, const QString &textKey, const QString &title)
 {
     QTemporaryFile *file = m_helpFiles.value(link);
     if (!file) {
@@ -104,8 +109,21 @@ void HelpLinks::openHelpFile(const QString &link, const QString &textKey)
         file->write(DB::localeString(m_collection, textKey).toUtf8());
         file->close();
     }
+    const QUrl url = QUrl::fromLocalFile(file->fileName());
     if (QFileInfo::exists(file->fileName()))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file->fileName()));
+        showInDialog(url, title);
+    else
+        reportLinkProblem(m_owner, m_collection, kLinkNotOpenedKey, kLinkNotOpenedText, url);
+}
+
+void HelpLinks::showInDialog(const QUrl &url, const QString &fallbackTitle)
+{
+    if (!m_helpDialog)
+        m_helpDialog = new HelpDialog(m_collection, m_owner);
+    m_helpDialog->showPage(url, fallbackTitle);
+    m_helpDialog->show();
+    m_helpDialog->raise();
+    m_helpDialog->activateWindow();
 }
 
 QString HelpLinks::helpFileName(const QString &link) const
@@ -114,22 +132,17 @@ QString HelpLinks::helpFileName(const QString &link) const
     return file ? file->fileName() : QString();
 }
 
+// A page of the machine shows in the picker, which needs no browser; a web page goes to the
+// desktop's browser.
 void HelpLinks::openHelp()
 {
     const QUrl url = helpPageUrl(m_collection);
     if (!url.isValid() || (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile()))
-        reportHelpPageProblem(kHelpMissingKey, kHelpMissingText, url);
-    else if (!QDesktopServices::openUrl(url))
-        reportHelpPageProblem(kHelpNotOpenedKey, kHelpNotOpenedText, url);
-}
-
-void HelpLinks::reportHelpPageProblem(const QString &textKey, const QString &englishText,
-                                      const QUrl &url)
-{
-    const QString page
-        = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toDisplayString();
-    FileDialogs::warning(m_owner, DB::localeString(m_collection, kHelpCaptionKey, kHelpCaptionText),
-                         DB::localeString(m_collection, textKey, englishText).arg(page));
+        reportLinkProblem(m_owner, m_collection, kHelpMissingKey, kHelpMissingText, url);
+    else if (url.isLocalFile())
+        showInDialog(url);
+    else if (!openDesktopUrl(url))
+        reportLinkProblem(m_owner, m_collection, kHelpNotOpenedKey, kHelpNotOpenedText, url);
 }
 
 } // namespace Corvane

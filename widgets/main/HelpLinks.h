@@ -12,10 +12,14 @@ class QWidget;
 
 namespace Corvane {
 
+class HelpDialog;
+
 // The main widget's ways to more reading: the copyright and motto link labels, whose texts
-// open in the browser from temporary HTML files, the banner's header link and the help page
-// behind the help button. The labels carry link keys ("links/copyright", "links/motto"),
-// which activate resolves, as it does "links/header".
+// show in the help dialog from temporary HTML files, the banner's header link, which opens in
+// the desktop's browser, and the help page behind the help button, shown in the help dialog
+// when it is a page of the machine. A link or page that cannot be shown is reported. The labels
+// carry link keys ("links/copyright", "links/motto"), which activate resolves, as it does
+// "links/header".
 class HelpLinks : public QObject
 {
     Q_OBJECT
@@ -45,12 +49,13 @@ public:
     void openHelp();
     // The temporary help file behind a link key, once the link was activated.
     QString helpFileName(const QString &link) const;
+    // The dialog that shows the help pages; null until one was shown.
+    HelpDialog *helpDialog() const { return m_helpDialog; }
 
 private:
     QLabel *createLabel();
-    void openHelpFile(const QString &link, const QString &textKey);
-    // A message naming the help page `url` with the text of `textKey` (English: `englishText`).
-    void reportHelpPageProblem(const QString &textKey, const QString &englishText, const QUrl &url);
+    void openHelpFile(const QString &link, const QString &textKey, const QString &title);
+    void showInDialog(const QUrl &url, const QString &fallbackTitle = QString());
 
     QWidget *m_owner = nullptr;
     QUuid m_collection;
@@ -58,6 +63,7 @@ private:
     QLabel *m_copyrightLabel = nullptr;
     QLabel *m_mottoLabel = nullptr;
     QHash<QString, QTemporaryFile *> m_helpFiles;
+    HelpDialog *m_helpDialog = nullptr;
 };
 
 } // namespace Corvane

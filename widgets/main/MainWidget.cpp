@@ -5,6 +5,7 @@
 #include "CaptureWatch.h"
 #include "CardQueries.h"
 #include "CardRollerWidget.h"
+#include "ChipReadoutLabel.h"
 #include "CollectionMatchesMenu.h"
 #include "CollectionSelectWidget.h"
 #include "CollectionSettings.h"
@@ -117,6 +118,7 @@ MainWidget::MainWidget(MainWidget **current, QWidget *parent) : QWidget(parent),
     m_moodSelector = new MoodSelectWidget(this);
     m_searchWidget = new SearchWidget(this);
     m_cardRoller = new CardRollerWidget(this);
+    m_readout = new ChipReadoutLabel(this);
     createTabPages();
     m_tabBar = new TabBarWidget(this);
     m_zoomAnimation = new QPropertyAnimation(this);
@@ -248,6 +250,7 @@ void MainWidget::collectionChangedInteractively(const QUuid &collectionId)
     setCursor(Qt::WaitCursor);
     setUpdatesEnabled(false);
     emit selectedCollectionChanged(collectionId);
+    m_readout->refresh();
     showTabPage(m_navigator->store().tabPageIndex(collectionId));
     labelPaletteButtons(collectionId);
     layoutChildren();
@@ -263,12 +266,14 @@ void MainWidget::layoutChildren()
     const QUuid collection = currentCollection();
     m_layout = mainWidgetLayout(size(), m_helpLinks->copyrightLabel()->font(),
                                 m_helpLinks->mottoText(), m_helpLinks->copyrightText(),
-                                m_colorWheel->height(), moodSelectorSize(collection));
+                                m_colorWheel->height(), moodSelectorSize(collection),
+                                ChipReadoutLabel::heightFor(m_readout->font()));
     m_bannerRect = m_layout.banner;
     m_helpLinks->mottoLabel()->setGeometry(m_layout.motto);
     m_helpLinks->copyrightLabel()->setGeometry(m_layout.copyright);
     m_colorWheel->move(m_layout.colorWheel.topLeft());
     m_cardRoller->setGeometry(m_layout.cardRoller);
+    m_readout->setGeometry(m_layout.readout);
     tabPages().setGeometry(m_layout.tabPage);
     layoutMyPalette();
     layoutBrowsingWidgets();
@@ -380,6 +385,11 @@ QString MainWidget::helpFileName(const QString &link) const
     return m_helpLinks->helpFileName(link);
 }
 
+HelpDialog *MainWidget::helpDialog() const
+{
+    return m_helpLinks->helpDialog();
+}
+
 void MainWidget::linkActivated(const QString &link)
 {
     m_helpLinks->activate(link);
@@ -430,12 +440,14 @@ void MainWidget::connectNavigator()
 void MainWidget::refreshCardViews()
 {
     m_cardRoller->update();
+    m_readout->refresh();
     tabPages().refresh(true);
 }
 
 void MainWidget::refreshRowViews()
 {
     m_cardRoller->update();
+    m_readout->refresh();
     tabPages().refresh(false);
 }
 
@@ -497,8 +509,9 @@ void MainWidget::tabPageSelected(TabBarPage newPage)
 // and its page, My Palette, then the task buttons from left to right.
 void MainWidget::orderTabStops()
 {
-    QList<QWidget *> order {m_collectionSelector, m_colorWheel,   m_moodSelector,
-                            m_cardRoller,         m_searchWidget, m_tabBar};
+    QList<QWidget *> order {
+        m_collectionSelector, m_colorWheel, m_moodSelector, m_cardRoller, m_readout,
+        m_searchWidget,       m_tabBar};
     for (QWidget *page : tabPages().pages())
         order.append(page);
     order.append(m_myPalette);

@@ -24,9 +24,11 @@ namespace Corvane {
 
 class CaptureWatch;
 class CardRollerWidget;
+class ChipReadoutLabel;
 class CollectionMatchesMenu;
 class CollectionSelectWidget;
 class ColorWheelWidget;
+class HelpDialog;
 class HelpLinks;
 class MyPaletteFullWidget;
 class MyPaletteWidget;
@@ -84,6 +86,8 @@ public:
     void refilterCards();
 
     CardRollerWidget *cardRoller() const { return m_cardRoller; }
+    // The readout of the chip on show under the card roller.
+    ChipReadoutLabel *readout() const { return m_readout; }
     // Tab pages.
     ColorSchemerWidget *schemer() const { return m_schemer; }
     ColorSchemerDuvalineWidget *duvalinSchemer() const { return m_duvalinSchemer; }
@@ -113,6 +117,8 @@ public:
     QLabel *mottoLabel() const;
     // The temporary help file behind a link key, once the link was activated.
     QString helpFileName(const QString &link) const;
+    // The dialog that shows the help pages inside the picker; null until one was shown.
+    HelpDialog *helpDialog() const;
     // The capture file of the collection on show; empty when capture is off.
     QString captureFile() const;
 
@@ -218,6 +224,7 @@ private:
     mutable std::shared_ptr<const ChipLabValues> m_labValues;
     ColorWheelWidget *m_colorWheel = nullptr;
     CardRollerWidget *m_cardRoller = nullptr;
+    ChipReadoutLabel *m_readout = nullptr;
     // Tab pages.
     ColorSchemerWidget *m_schemer = nullptr;
     ColorSchemerDuvalineWidget *m_duvalinSchemer = nullptr;

@@ -18,6 +18,7 @@ constexpr int kChildGap = 10;
 constexpr int kSearchLeftMargin = 12;
 constexpr int kCardRollerTopGap = 6;
 constexpr int kCardRollerBottomGap = 7;
+constexpr int kReadoutGap = 4;
 constexpr int kTabPageHeight = 226;
 constexpr int kTaskRowSideMargin = 12;
 constexpr int kTaskButtonGap = 4;
@@ -30,7 +31,8 @@ constexpr QSize kSearchWidgetSize(210, 26);
 
 MainWidgetLayout mainWidgetLayout(const QSize &size, const QFont &labelFont,
                                   const QString &mottoText, const QString &copyrightText,
-                                  int colorWheelHeight, const QSize &moodSelectorSize)
+                                  int colorWheelHeight, const QSize &moodSelectorSize,
+                                  int readoutHeight)
 {
     const int w = size.width();
     const int h = size.height();
@@ -67,13 +69,21 @@ MainWidgetLayout mainWidgetLayout(const QSize &size, const QFont &labelFont,
     layout.cardRoller = rectFromCorners(layout.searchWidget.left(), above + kCardRollerTopGap,
                                         layout.searchWidget.right(),
                                         layout.searchWidget.top() - kCardRollerBottomGap);
+    // My Palette keeps the height it has beside a roller without a readout.
+    const int paletteBottom = layout.cardRoller.bottom();
+    if (readoutHeight > 0) {
+        layout.readout
+            = rectFromCorners(layout.cardRoller.left(), paletteBottom - readoutHeight + 1,
+                              layout.cardRoller.right(), paletteBottom);
+        layout.cardRoller.setBottom(layout.readout.top() - kReadoutGap);
+    }
 
     layout.tabBar = rectFromCorners(selector.right() + 1, selector.top(), selector.left() + w - 1,
                                     selector.bottom());
     layout.tabPage = QRect(layout.tabBar.left() + 1, layout.tabBar.top() + layout.tabBar.height(),
                            layout.tabBar.width() - 1, kTabPageHeight);
     layout.myPalette = rectFromCorners(layout.tabPage.left(), layout.tabPage.bottom() + 1,
-                                       layout.tabPage.right(), layout.cardRoller.bottom());
+                                       layout.tabPage.right(), paletteBottom);
     return layout;
 }
 

@@ -31,6 +31,7 @@ struct MainWidgetLayout
     QRect moodSelector; // null when the collection hides it
     QRect searchWidget;
     QRect cardRoller;
+    QRect readout; // null without a readout
     QRect tabBar;
     QRect tabPage;
     QRect myPalette;
@@ -40,10 +41,13 @@ struct MainWidgetLayout
 
 // The children's places for a main widget of `size`; `labelFont` measures the link labels.
 // The mood selector, of `moodSelectorSize`, sits under the wheel and the card roller under
-// it; an invalid size leaves it out and the roller under the wheel.
+// it; an invalid size leaves it out and the roller under the wheel. The readout of the chip
+// on show, `readoutHeight` high, sits between the card roller and the search strip, taking
+// its room from the roller; 0 leaves it out.
 MainWidgetLayout mainWidgetLayout(const QSize &size, const QFont &labelFont,
                                   const QString &mottoText, const QString &copyrightText,
-                                  int colorWheelHeight, const QSize &moodSelectorSize = QSize());
+                                  int colorWheelHeight, const QSize &moodSelectorSize = QSize(),
+                                  int readoutHeight = 0);
 
 // The task buttons' rectangles, in the order of `order`, between `paletteRect`'s sides and
 // level with `searchRect`.

@@ -2,6 +2,7 @@
 
 #include "CapsureSelectDialog.h"
 #include "CardRollerWidget.h"
+#include "ChipReadoutLabel.h"
 #include "CollectionSelectWidget.h"
 #include "ColorSchemerDuvalineWidget.h"
 #include "ColorSchemerWidget.h"
@@ -103,6 +104,7 @@ QString pickerPart(const MainWidget &main, const QWidget *stop)
         {main.colorWheel(), QStringLiteral("wheel")},
         {main.moodSelector(), QStringLiteral("moods")},
         {main.cardRoller(), QStringLiteral("roller")},
+        {main.readout(), QStringLiteral("readout")},
         {main.searchWidget(), QStringLiteral("search")},
         {main.tabBar(), QStringLiteral("tab bar")},
         {main.schemer(), QStringLiteral("page")},
@@ -264,7 +266,7 @@ void FocusStopsTest::tabOrder()
                         backward ? Qt::ShiftModifier : Qt::NoModifier);
     }
     // The picker as a whole is no stop: after Help the Tab key comes round to the start.
-    QStringList expected {"collection bar", "wheel",   "moods",         "roller",
+    QStringList expected {"collection bar", "wheel",   "moods",         "roller", "readout",
                           "search",         "tab bar", "page",          "My Palette",
                           "description",    "Save",    "Load",          "Select",
                           "Cancel",         "Help",    "collection bar"};

@@ -2,11 +2,13 @@
 
 #include "CardQueries.h"
 #include "CardRollerWidget.h"
+#include "ChipReadoutLabel.h"
 #include "ColorSchemerDuvalineWidget.h"
 #include "ColorSchemerWidget.h"
 #include "ColorWheelWidget.h"
 #include "DialogAnswer.h"
 #include "FileDialogs.h"
+#include "HelpDialog.h"
 #include "HelpPage.h"
 #include "MainWidget.h"
 #include "MainWidgetLayout.h"
@@ -24,6 +26,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -35,6 +38,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 using namespace Corvane;
 using Corvane::Test::WidgetDeck;
@@ -290,8 +294,14 @@ void MainWidgetTest::helpFiles()
         fileName = main.helpFileName(QStringLiteral("links/copyright"));
         QMetaObject::invokeMethod(&main, "linkActivated", Q_ARG(QString, "links/copyright"));
         QCOMPARE(main.helpFileName(QStringLiteral("links/copyright")), fileName);
-        QCOMPARE(m_openedUrls,
-                 (QList<QUrl> {QUrl::fromLocalFile(fileName), QUrl::fromLocalFile(fileName)}));
+        // The text shows inside the picker, titled with the link's text; no browser is asked.
+        QVERIFY(main.helpDialog() && main.helpDialog()->isVisible());
+        QCOMPARE(main.helpDialog()->page(), QUrl::fromLocalFile(fileName));
+        QCOMPARE(main.helpDialog()->windowTitle(),
+                 DB::localeString(WidgetDeck::normal, QStringLiteral("color.palette.copyright")));
+        QVERIFY(
+            main.helpDialog()->browser()->toPlainText().contains(QLatin1String("Normal licence")));
+        QVERIFY(m_openedUrls.isEmpty());
         QFile file(fileName);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("<p>Normal licence</p>"));
@@ -310,8 +320,8 @@ void MainWidgetTest::helpLink_data()
     QTest::newRow("placeholder in lower case") << WidgetDeck::duvalin << "/docs/help.html";
 }
 
-// The help button opens the collection's help link with "%APP%" replaced by the library's
-// folder, as a file URL of three slashes.
+// The help button shows the collection's help link with "%APP%" replaced by the library's
+// folder, as a file URL of three slashes, inside the picker.
 void MainWidgetTest::helpLink()
 {
     QFETCH(QUuid, collection);
@@ -328,12 +338,15 @@ void MainWidgetTest::helpLink()
     m_openedUrls.clear();
     MainWidget main(&currentMainWidget);
     QTest::mouseClick(main.taskButton(3), Qt::LeftButton);
-    QCOMPARE(m_openedUrls, (QList<QUrl> {QUrl::fromLocalFile(folder + path)}));
-    QVERIFY(m_openedUrls.first().toString().startsWith(QStringLiteral("file:///") + folder.mid(1)));
+    QVERIFY(main.helpDialog() && main.helpDialog()->isVisible());
+    QCOMPARE(main.helpDialog()->page(), QUrl::fromLocalFile(folder + path));
+    QVERIFY(main.helpDialog()->page().toString().startsWith(QStringLiteral("file:///")
+                                                            + folder.mid(1)));
+    QVERIFY(m_openedUrls.isEmpty());
 
-    // The banner opens the header link where there is one.
+    // The banner opens the header link in the browser where there is one.
     QTest::mouseClick(&main, Qt::LeftButton, Qt::NoModifier, QPoint(400, 30));
-    QCOMPARE(m_openedUrls.size(), collection == WidgetDeck::duvalin ? 2 : 1);
+    QCOMPARE(m_openedUrls.size(), collection == WidgetDeck::duvalin ? 1 : 0);
 }
 
 void MainWidgetTest::helpPageFromInstalledFolder_data()
@@ -416,41 +429,200 @@ void MainWidgetTest::helpPageUrl()
 
 void MainWidgetTest::helpPageProblems_data()
 {
-    QTest::addColumn<bool>("pageThere");
+    QTest::addColumn<QString>("clicked");
     QTest::addColumn<QString>("message");
-    QTest::newRow("page missing") << false << "The help page %1 cannot be found.";
-    QTest::newRow("no program opens the page") << true << "The help page %1 could not be opened.";
+    QTest::addColumn<QString>("named");
+    QTest::newRow("help page missing") << "help"
+                                       << "The help page %1 cannot be found."
+                                       << "page";
+    QTest::newRow("no program opens the header link") << "banner"
+                                                      << "The link %1 could not be opened."
+                                                      << "https://example.invalid/duvalin";
 }
 
-// A help page that is missing or that nothing opens is reported by name (in English where
-// the collection lacks the text); nothing is opened.
+// A help page that is missing, or a link that nothing opens, is reported by name (in English
+// where the collection lacks the text); nothing is shown.
 void MainWidgetTest::helpPageProblems()
 {
-    QFETCH(bool, pageThere);
+    QFETCH(QString, clicked);
     QFETCH(QString, message);
+    QFETCH(QString, named);
 
     QTemporaryDir moduleFolder;
     const QString module = moduleFolder.filePath(QStringLiteral("Halvorn.so"));
     QFile(module).open(QIODevice::WriteOnly);
     const QString page = QFileInfo(module).canonicalPath() + QStringLiteral("/docs/help.html");
-    if (pageThere) {
-        QVERIFY(QDir().mkpath(QFileInfo(page).path()));
-        QFile(page).open(QIODevice::WriteOnly);
-        // Without a handler the offscreen platform opens no file.
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    setModuleFilePath(module);
+    m_deck.reset(WidgetDeck::duvalin);
+    QList<QUrl> offered;
+    setDesktopUrlOpener([&offered](const QUrl &url) {
+        offered << url;
+        return false;
+    });
+    MainWidget main(&currentMainWidget);
+    FileDialogs::reset();
+    FileDialogs::setNextButton(QMessageBox::Ok);
+    if (clicked == QLatin1String("help"))
+        QTest::mouseClick(main.taskButton(3), Qt::LeftButton);
+    else
+        QTest::mouseClick(&main, Qt::LeftButton, Qt::NoModifier, QPoint(400, 30));
+    setDesktopUrlOpener({});
+    QCOMPARE(FileDialogs::lastMessage().icon, QMessageBox::Warning);
+    QCOMPARE(FileDialogs::lastMessage().title, QStringLiteral("Help"));
+    QCOMPARE(FileDialogs::lastMessage().text,
+             message.arg(named == QLatin1String("page") ? page : named));
+    QVERIFY(!main.helpDialog());
+    QCOMPARE(offered.size(), clicked == QLatin1String("banner") ? 1 : 0);
+}
+
+void MainWidgetTest::helpDialog_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("desktopOpens");
+    QTest::addColumn<QString>("title"); // the dialog's title after the click
+    QTest::addColumn<QString>("message"); // reported; empty for none
+    QTest::addColumn<int>("offered"); // links handed to the desktop
+
+    QTest::newRow("another page") << "other.html" << true << "Other page" << QString() << 0;
+    QTest::newRow("an anchor of the page") << "#keys" << true << "Deck help" << QString() << 0;
+    QTest::newRow("a missing page") << "gone.html" << true << "Deck help"
+                                    << "The help page %1/gone.html cannot be found." << 0;
+    QTest::newRow("a web page") << "https://example.invalid/more" << true << "Deck help"
+                                << QString() << 1;
+    QTest::newRow("a web page nothing opens")
+        << "https://example.invalid/more" << false << "Deck help"
+        << "The link https://example.invalid/more could not be opened." << 1;
+}
+
+// The help page shows inside the picker with its title; its links to pages of the machine are
+// followed there, others go to the desktop, and one that fails is reported.
+void MainWidgetTest::helpDialog()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, desktopOpens);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    QFETCH(int, offered);
+
+    QTemporaryDir moduleFolder;
+    const QString module = moduleFolder.filePath(QStringLiteral("Halvorn.so"));
+    QFile(module).open(QIODevice::WriteOnly);
+    const QString docs = QFileInfo(module).canonicalPath() + QStringLiteral("/docs");
+    QVERIFY(QDir().mkpath(docs));
+    const QList<std::pair<QString, QByteArray>> pages {
+        {QStringLiteral("help.html"),
+         "<html><head><title>Deck help</title></head><body><h1>Help</h1>"
+         "<p><a href=\"other.html\">other</a></p><h2 id=\"keys\">Keys</h2></body></html>"},
+        {QStringLiteral("other.html"),
+         "<html><head><title>Other page</title></head><body>Other</body></html>"}};
+    for (const auto &[name, html] : pages) {
+        QFile file(docs + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(html);
     }
     setModuleFilePath(module);
     m_deck.reset(WidgetDeck::duvalin);
     m_openedUrls.clear();
+    QList<QUrl> handed;
+    setDesktopUrlOpener([&handed, desktopOpens](const QUrl &url) {
+        handed << url;
+        return desktopOpens;
+    });
     MainWidget main(&currentMainWidget);
+    QTest::mouseClick(main.taskButton(3), Qt::LeftButton);
+    HelpDialog *dialog = main.helpDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Deck help"));
+    QVERIFY(dialog->browser()->toPlainText().contains(QLatin1String("Keys")));
+
     FileDialogs::reset();
     FileDialogs::setNextButton(QMessageBox::Ok);
-    QTest::mouseClick(main.taskButton(3), Qt::LeftButton);
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
-    QCOMPARE(FileDialogs::lastMessage().icon, QMessageBox::Warning);
-    QCOMPARE(FileDialogs::lastMessage().title, QStringLiteral("Help"));
-    QCOMPARE(FileDialogs::lastMessage().text, message.arg(page));
+    dialog->followLink(QUrl(link));
+    setDesktopUrlOpener({});
+    QCOMPARE(dialog->windowTitle(), title);
+    QCOMPARE(FileDialogs::lastMessage().text, message.isEmpty() ? QString() : message.arg(docs));
+    QCOMPARE(handed.size(), offered);
+    if (offered)
+        QCOMPARE(handed.first(), QUrl(link));
     QVERIFY(m_openedUrls.isEmpty());
+}
+
+void MainWidgetTest::readoutFollowsTheChip_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("as the picker opens") << "none";
+    QTest::newRow("chip chosen") << "chip";
+    QTest::newRow("card chosen") << "card";
+    QTest::newRow("cards rolled") << "roll";
+    QTest::newRow("search") << "search";
+    QTest::newRow("colour located") << "colour";
+    QTest::newRow("collection switched") << "collection";
+}
+
+// The readout under the card roller names the chip on show however it changes, and says it to
+// assistive technology.
+void MainWidgetTest::readoutFollowsTheChip()
+{
+    QFETCH(QString, action);
+    m_deck.reset();
+    StateStore().setPageIndex(WidgetDeck::normal, 2);
+    StateStore().setRowIndex(WidgetDeck::normal, 1);
+    MainWidget main(&currentMainWidget);
+    if (action == QLatin1String("chip"))
+        main.rowChangedInteractively(3);
+    else if (action == QLatin1String("card"))
+        main.pageChangedInteractively(3);
+    else if (action == QLatin1String("roll"))
+        main.rollCards(DirectionBackward);
+    else if (action == QLatin1String("search"))
+        main.searchForPhrase(QStringLiteral("N4-2"));
+    else if (action == QLatin1String("colour"))
+        main.selectNearestColor(WidgetDeck::deckColor(3, 2));
+    else if (action == QLatin1String("collection"))
+        main.collectionChangedInteractively(WidgetDeck::duvalin);
+
+    const QUuid collection = StateStore().uuidOfLastUsedCollection();
+    const StateStore store;
+    const DB::ColorEntry chip
+        = WidgetDeck::chip(collection, store.pageIndex(collection), store.rowIndex(collection));
+    QVERIFY(action == QLatin1String("none") || chip.code() != QLatin1String("N2-1"));
+    const QStringList lines = main.readout()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), chip.code());
+    QVERIFY2(lines.at(1).startsWith(chip.color().name(QColor::HexRgb).toUpper() + "  LRV "),
+             qPrintable(lines.at(1)));
+    const QString spoken
+        = QAccessible::queryAccessibleInterface(main.readout())->text(QAccessible::Name);
+    QCOMPARE(spoken,
+             QStringLiteral("Colour on show: ")
+                 + lines.join(QStringLiteral(", "))
+                       .replace(QStringLiteral("  LRV"), QStringLiteral(", LRV")));
+}
+
+// The readout reads the chip's code, colour, LRV (from its CIELAB values: L* 20 gives 2.99)
+// and CIELAB values; its text is selected and copied with the keyboard.
+void MainWidgetTest::readoutCopies()
+{
+    m_deck.reset();
+    StateStore().setPageIndex(WidgetDeck::normal, 2);
+    StateStore().setRowIndex(WidgetDeck::normal, 1);
+    QWidget window;
+    auto *main = new MainWidget(&currentMainWidget, &window);
+    window.resize(main->size());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QString expected = QStringLiteral("N2-1\n#5032AA  LRV 3\nL* 20.00  a* 20.00  b* -5.00");
+    QCOMPARE(main->readout()->text(), expected);
+    QVERIFY(main->readout()->geometry().top() > main->cardRoller()->geometry().bottom());
+    QVERIFY(main->readout()->geometry().bottom() < main->searchWidget()->geometry().top());
+
+    QApplication::clipboard()->clear();
+    main->readout()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(main->readout()->hasFocus());
+    QTest::keyClick(main->readout(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(main->readout(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), expected);
 }
 
 void MainWidgetTest::bannerCursor_data()

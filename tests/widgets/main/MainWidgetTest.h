@@ -32,6 +32,11 @@ private Q_SLOTS:
     void helpPageUrl();
     void helpPageProblems_data();
     void helpPageProblems();
+    void helpDialog_data();
+    void helpDialog();
+    void readoutFollowsTheChip_data();
+    void readoutFollowsTheChip();
+    void readoutCopies();
     void bannerCursor_data();
     void bannerCursor();
     void navigationWiring_data();

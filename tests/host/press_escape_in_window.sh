@@ -12,11 +12,11 @@ for attempt in $(seq $((${TESSARY_WINDOW_WAIT:-15} * 10))); do
         if [ "$WIDTH" = "$width" ] && [ "$HEIGHT" = "$height" ]; then
             echo "$X $Y" > "$file"
             sleep 0.3
-            # A window-modal dialog over it (the nearest-colour dialog, 320 wide, when the
+            # A window-modal dialog over it (the nearest-colour dialog, 440 wide, when the
             # initial colour has no exact match) takes the keys first: close it.
             for dialog in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
                 eval "$(xdotool getwindowgeometry --shell "$dialog" 2>/dev/null)"
-                if [ "$WIDTH" = 320 ]; then
+                if [ "$WIDTH" = 440 ]; then
                     xdotool key --window "$dialog" Escape 2>/dev/null
                     sleep 0.3
                 fi

@@ -194,9 +194,10 @@ void CaptureCommandTest::demoFolder()
         {"pick", "--initial-color", "0x00336699", "--screenshot", png, "--data-dir", demo});
     QCOMPARE(picked.exitCode, 0);
     QVERIFY(QFileInfo(png).size() > 0);
-    // The nearest-colour dialog: 320 wide, and taller than 200 by the lines under its swatches.
+    // The nearest-colour dialog: 440 wide for the names under its swatches, and taller than
+    // 200 by their lines.
     const QSize dialog = QImage(dir.filePath(QStringLiteral("pick-dialog.png"))).size();
-    QCOMPARE(dialog.width(), 320);
+    QCOMPARE(dialog.width(), 440);
     QVERIFY2(dialog.height() > 200, qPrintable(QString::number(dialog.height())));
 }
 

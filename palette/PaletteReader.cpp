@@ -183,7 +183,7 @@ void resolveEntryChip(xmlNode *chipNode, UnavailableCollections &unavailable, Pa
     chip.accepted = true;
 }
 
-// A version 2 chip: the colour its text finds by search in the file's collection.
+// A version 2 chip: the chip whose whole code or name its text is, in the file's collection.
 void resolvePhraseChip(xmlNode *chipNode, const QUuid &collection, PaletteFileChip &chip)
 {
     if (!phraseOf(chipNode)) {
@@ -196,7 +196,7 @@ void resolvePhraseChip(xmlNode *chipNode, const QUuid &collection, PaletteFileCh
     int pageIndex = -1, rowIndex = -1, segment = -1, mood = 0;
     bool exterior = false;
     const int status
-        = DB::searchPhrase(collection, phrase, pageIndex, rowIndex, segment, mood, exterior);
+        = DB::findWholePhrase(collection, phrase, pageIndex, rowIndex, segment, mood, exterior);
     if (status != DB::StatusOk || pageIndex <= 0 || rowIndex <= 0
         || DB::loadRowAt(collection, pageIndex, rowIndex, chip.entry) != DB::StatusOk) {
         chip.skip = ChipSkip::ColourMissing;

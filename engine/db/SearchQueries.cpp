@@ -276,10 +276,46 @@ int searchMatches(const QUuid &collection, const QString &phrase, int limit,
     return out.isEmpty() ? StatusNoCardPasses : StatusOk;
 }
 
+namespace {
+
+void setSearchOutputs(const SearchWords::Hit &hit, int &pageIndex, int &rowIndex, int &segment,
+                      int &mood, bool &exterior)
+{
+    pageIndex = hit.pageIndex;
+    rowIndex = hit.rowIndex;
+    segment = hit.segment;
+    mood = hit.mood;
+    exterior = hit.exterior;
+}
+
+} // namespace
+
+int findWholePhrase(const QUuid &collection, const QString &phrase, int &pageIndex, int &rowIndex,
+                    int &segment, int &mood, bool &exterior)
+{
+    clearSearchOutputs(pageIndex, rowIndex, segment, mood, exterior);
+    int status = StatusOk;
+    const std::shared_ptr<const SearchWords> words = SearchWords::of(collection, &status);
+    if (!words)
+        return status;
+    const SearchWords::Hit *hit = words->find(phrase);
+    if (!hit)
+        return StatusNoCardPasses;
+    setSearchOutputs(*hit, pageIndex, rowIndex, segment, mood, exterior);
+    return StatusOk;
+}
+
 int searchPhrase(const QUuid &collection, const QString &phrase, int &pageIndex, int &rowIndex,
                  int &segment, int &mood, bool &exterior)
 {
     clearSearchOutputs(pageIndex, rowIndex, segment, mood, exterior);
+    // Without a stored index the words are at hand: a whole code or name is a lookup, and
+    // only a phrase that is none is ranked over every chip.
+    if (!phrase.trimmed().isEmpty() && ensureConnection(collection) >= 0
+        && !hasSearchWordIndex(collection)
+        && findWholePhrase(collection, phrase, pageIndex, rowIndex, segment, mood, exterior)
+            == StatusOk)
+        return StatusOk;
     QVector<SearchWords::Match> found;
     const int status = searchMatches(collection, phrase, 1, found);
     if (status != StatusOk)

@@ -36,6 +36,12 @@ bool hasSearchWordIndex(const QUuid &collection);
 int searchPhrase(const QUuid &collection, const QString &phrase, int &pageIndex, int &rowIndex,
                  int &segment, int &mood, bool &exterior);
 
+// Where a whole code or searched name leads, ignoring case only (SearchWords::find): the first
+// card and chip whose code or name equals `phrase`; no word or prefix matching. What palette
+// files that name their chips by text rely on. The status codes of searchPhrase.
+int findWholePhrase(const QUuid &collection, const QString &phrase, int &pageIndex, int &rowIndex,
+                    int &segment, int &mood, bool &exterior);
+
 // `pattern` filled with each name-column number of a search order, skipping numbers outside
 // 0 to 9 ("P.NAME%1" gives "P.NAME1" for 1).
 QStringList perNameColumn(const QString &pattern, const QVector<qint64> &order);

@@ -266,10 +266,10 @@ void FocusStopsTest::tabOrder()
                         backward ? Qt::ShiftModifier : Qt::NoModifier);
     }
     // The picker as a whole is no stop: after Help the Tab key comes round to the start.
-    QStringList expected {"collection bar", "wheel",   "moods",         "roller", "readout",
-                          "search",         "tab bar", "page",          "My Palette",
-                          "description",    "Save",    "Load",          "Select",
-                          "Cancel",         "Help",    "collection bar"};
+    QStringList expected {"collection bar", "wheel",       "moods",   "roller",
+                          "readout",        "search",      "tab bar", "page",
+                          "My Palette",     "description", "Save",    "Load",
+                          "Select",         "Cancel",      "Help",    "collection bar"};
     if (backward)
         std::reverse(expected.begin(), expected.end());
     QCOMPARE(visited.join(QStringLiteral(", ")), expected.join(QStringLiteral(", ")));

@@ -178,6 +178,20 @@ SearchWords::Match matchOf(const QSqlQuery &query)
 
 } // namespace
 
+namespace {
+
+// Empties the outputs of a search for matches and opens the collection's connection; the
+// status of ensureConnection.
+int beginMatches(const QUuid &collection, QVector<SearchWords::Match> &out, int *total)
+{
+    out.clear();
+    if (total)
+        *total = 0;
+    return ensureConnection(collection);
+}
+
+} // namespace
+
 bool hasSearchWordIndex(const QUuid &collection)
 {
     if (ensureConnection(collection) < 0)
@@ -189,10 +203,7 @@ bool hasSearchWordIndex(const QUuid &collection)
 int searchMatchesByIndex(const QUuid &collection, const QString &phrase, int limit,
                          QVector<SearchWords::Match> &out, int *total)
 {
-    out.clear();
-    if (total)
-        *total = 0;
-    const int status = ensureConnection(collection);
+    const int status = beginMatches(collection, out, total);
     if (status < 0)
         return status;
     if (!hasSearchWordIndex(collection))
@@ -257,10 +268,7 @@ int searchMatchesByIndex(const QUuid &collection, const QString &phrase, int lim
 int searchMatches(const QUuid &collection, const QString &phrase, int limit,
                   QVector<SearchWords::Match> &out, int *total)
 {
-    out.clear();
-    if (total)
-        *total = 0;
-    const int status = ensureConnection(collection);
+    const int status = beginMatches(collection, out, total);
     if (status < 0)
         return status;
     // Words built already (the picker builds them ahead) answer at once; else the file's index.

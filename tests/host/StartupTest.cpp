@@ -70,6 +70,12 @@ void StartupTest::newHostProcessStartsOnFirstCollection()
     DB::collectionRegistry().clear();
     QCOMPARE(prepareCollections(QString(), fixture.databaseFolder()), int(StartupOk));
     QCOMPARE(store.uuidOfLastUsedCollection(), QUuid::fromString(kSecond));
+
+    // A file this process left without a collection it offers starts on the first again.
+    store.setUuidOfLastUsedCollection(QUuid());
+    DB::collectionRegistry().clear();
+    QCOMPARE(prepareCollections(QString(), fixture.databaseFolder()), int(StartupOk));
+    QCOMPARE(store.uuidOfLastUsedCollection(), QUuid::fromString(kFirst));
 }
 
 // The host takes both the collections' folder and the folder that "%PROGRAMDATA%" stands

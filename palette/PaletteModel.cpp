@@ -7,11 +7,6 @@
 #include "PaletteWriter.h"
 #include "StatusCodes.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include <libxml/parser.h>
-
 namespace Corvane {
 
 PaletteModel::PaletteModel(const StateStore &store) : m_store(store) { }
@@ -281,21 +276,9 @@ bool PaletteModel::saveTo(PaletteFileFormat format, const QString &path, QString
 
 PaletteModel::LoadResult PaletteModel::loadFrom(const QString &path, QString *error)
 {
-    // A file that cannot be opened for writing too (read-only, or held by another program)
-    // is not loaded.
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadWrite | QIODevice::Text)) {
-        if (error)
-            *error = file.errorString();
+    PaletteFileContents contents;
+    if (readPaletteFile(path, contents, error) != PaletteFileRead::Read)
         return FileNotOpened;
-    }
-    // One byte more than a palette may have is enough to refuse a huge file.
-    const QByteArray bytes = file.read(maxPaletteFileSize + 1);
-    file.close();
-
-    const PaletteFileContents contents = readPalette(bytes);
-    // The library keeps no state between loads.
-    xmlCleanupParser();
     return load(contents, error);
 }
 
